@@ -1,5 +1,7 @@
 #include "app/errorinfo.h"
 
+#include "core/beskeder.h"
+
 #include <QHash>
 
 QString errorTekst(int Nr)
@@ -26,4 +28,10 @@ QString errorTekst(int Nr)
         {22, QStringLiteral("Programmet blev fundet, men kunne ikke startes.")},
     };
     return tekster.value(Nr, QStringLiteral("Meningsløs operation eller ukendt fejl."));
+}
+
+void sigShellfejl(Beskeder& beskeder, int resultat)
+{
+    if (resultat <= 32)
+        beskeder.sig(errorTekst(resultat) + u'\n');
 }

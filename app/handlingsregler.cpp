@@ -40,6 +40,19 @@ QAction* Handlingsregler::handling(const char* navn, const QString& tekst, const
     return action;
 }
 
+QAction* Handlingsregler::handlingMedGenvej(const char* navn, const QString& tekst, const QString& hint,
+                                            const QKeySequence& genvej, std::function<void()> udfoer)
+{
+    auto* action = new QAction(tekst, vindue);
+    action->setObjectName(QLatin1String(navn));
+    action->setToolTip(hint);
+    action->setStatusTip(hint);
+    action->setShortcut(genvej);
+    connect(action, &QAction::triggered, vindue, [udfoer] { udfoer(); });
+    connect(action, &QAction::triggered, this, &Handlingsregler::opdaterSenere);
+    return action;
+}
+
 void Handlingsregler::tilfoej(std::function<void()> Update) { regler.append(std::move(Update)); }
 
 void Handlingsregler::opdaterSenere()
@@ -70,6 +83,11 @@ void Handlingsregler::opdaterFraTraad()
 bool Handlingsregler::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Show:
+        // A page of a book is shown with what changed elsewhere while it was hidden.
+        if (watched == vindue)
+            opdaterSenere();
+        break;
     case QEvent::MouseButtonRelease:
     case QEvent::KeyRelease:
         if (auto* widget = qobject_cast<QWidget*>(watched); widget && (widget == vindue || vindue->isAncestorOf(widget)))

@@ -6,11 +6,12 @@
 #include <functional>
 
 class QAction;
+class QKeySequence;
 class QWidget;
 
 // The enable rules of one window's actions. Each action has an update handler that tells
-// whether it is enabled; after input in the window, focus changes and finished commands all
-// handlers run once, coalesced into one pass at the next turn of the event loop. A window where
+// whether it is enabled; after input in the window, focus changes, the window being shown and
+// finished commands all handlers run once, coalesced into one pass at the next turn of the event loop. A window where
 // nothing happens runs none.
 class Handlingsregler : public QObject {
     Q_OBJECT
@@ -23,6 +24,10 @@ public:
     // The same, doing udfoer when triggered.
     QAction* handling(const char* navn, const QString& tekst, const QString& hint, std::function<void()> udfoer,
                       std::function<bool()> Update);
+    // A new action of the window with its object name, caption, hint (also its status tip) and
+    // shortcut, doing udfoer when triggered; its rule, if any, is added apart.
+    QAction* handlingMedGenvej(const char* navn, const QString& tekst, const QString& hint, const QKeySequence& genvej,
+                               std::function<void()> udfoer);
     // A handler that sets more than the enabled state (a check mark, another control).
     void tilfoej(std::function<void()> Update);
     // Asks for a pass at the next turn of the event loop; several requests give one pass.

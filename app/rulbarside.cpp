@@ -1,6 +1,7 @@
 #include "app/rulbarside.h"
 
 #include <QScrollArea>
+#include <QStringList>
 #include <QTabWidget>
 
 QScrollArea* rulbarSide(QWidget* side)
@@ -19,4 +20,13 @@ QWidget* bogside(const QTabWidget* book, int index)
 {
     auto* area = qobject_cast<QScrollArea*>(book->widget(index));
     return area ? area->widget() : nullptr;
+}
+
+QTabWidget* rulbarBog(const char* name, const QStringList& pages, QWidget* parent)
+{
+    auto* book = new QTabWidget(parent);
+    book->setObjectName(QLatin1String(name));
+    for (const QString& page : pages)
+        book->addTab(rulbarSide(new QWidget(book)), page);
+    return book;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class QScrollArea;
 class QWidget;
 
@@ -11,3 +13,6 @@ class QTabWidget;
 
 // The page at index of a book whose pages stand in scroll areas.
 QWidget* bogside(const QTabWidget* book, int index);
+
+// A book of that name with an empty page in a scroll area for each title.
+QTabWidget* rulbarBog(const char* name, const QStringList& pages, QWidget* parent);

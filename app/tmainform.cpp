@@ -6,6 +6,10 @@
 #include "app/hintfilter.h"
 #include "app/returnknap.h"
 #include "app/indstillingsbinder.h"
+#include "app/sider/dosside.h"
+#include "app/sider/egenskabsside.h"
+#include "app/sider/genvejsside.h"
+#include "app/sider/notatside.h"
 #include "app/tmainform.h"
 #include "app/treopenfiler.h"
 #include "app/tmenuexefiler.h"
@@ -85,7 +89,7 @@ void Tmainform::setBokse(Tinfform* infoBox, Tspform* questionBox)
     spoergsmaal = questionBox;
     boksBeskeder = std::make_unique<BoksBeskeder>(info, spoergsmaal);
     MenuExe->beskeder = boksBeskeder.get();
-    dosFiler->setBeskeder(boksBeskeder.get());
+    dosside->setBeskeder(boksBeskeder.get());
 }
 
 Beskeder* Tmainform::beskeder() const { return boksBeskeder.get(); }
@@ -193,9 +197,9 @@ void Tmainform::anvendIndstillinger()
     Hovedbog->setCurrentIndex(opt.HovedbogPage);
     Programbog->setCurrentIndex(opt.ProgrambogPage);
     funkBog->setCurrentIndex(opt.funkBogPage);
-    genvejsBog->setCurrentIndex(opt.genvejsBogPage);
+    genvejsside->bog()->setCurrentIndex(opt.genvejsBogPage);
     visIndstillinger();
-    anvendDesign(opt.designName);
+    egenskabsside->anvendDesign(opt.designName);
     bestemTabs();
     anvendBogfaner();
 }
@@ -211,7 +215,7 @@ void Tmainform::hentVinduesTilstand()
     opt.HovedbogPage = Hovedbog->currentIndex();
     opt.ProgrambogPage = Programbog->currentIndex();
     opt.funkBogPage = funkBog->currentIndex();
-    opt.genvejsBogPage = genvejsBog->currentIndex();
+    opt.genvejsBogPage = genvejsside->bog()->currentIndex();
 }
 
 void Tmainform::bygTray()
@@ -298,8 +302,8 @@ void Tmainform::FormActivate()
     if (!opstart)
         return;
     opstart = false;
-    loadNotater();
-    hentDosFiler();
+    notatside->loadNotater();
+    dosside->hentDosFiler();
     if (hjaelpesider)
         hjaelpesider->LoadStruktur();
     QWidget* first = makeNewStifinder();

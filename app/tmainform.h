@@ -16,31 +16,26 @@ template <class S>
 class IndstillingsBinder;
 class Beskeder;
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
-class QListWidget;
 class TMenuExeFiler;
-class TReopenFilerY;
 class QMdiSubWindow;
 class QMenu;
-class QPlainTextEdit;
-class QPushButton;
 class QSystemTrayIcon;
 class QTabBar;
 class QTabWidget;
 class QTimer;
-class QTreeWidget;
 class QToolButton;
-class QListWidget;
 class Hjaelpesider;
-class StifinderVindue;
+class Egenskabsside;
+class Genvejsside;
+class Notatside;
+class Programside;
+class Dosside;
+class Soegeside;
 class Tinfform;
 class Tspform;
-enum class Soegetjeneste;
 
 // The main window: the frame of the program and the owner of the program-wide state (the data
 // folders, the main settings, the counters of running operations and explorer windows).
@@ -88,9 +83,7 @@ public:
     void InfoProg(const QString& S);
     // The program list and its page.
     TMenuExeFiler* MenuExe = nullptr;
-    void loadProgramBox();
-    void programBoxClick(int nr);
-    void programBoxDblClick(int nr);
+    Programside* programmerside() const { return programside; }
     void MenuExeKlik(QAction* item, const QString& caption, bool fundet);
     // Turns the left panel to the page of programs.
     void visProgramside();
@@ -98,16 +91,7 @@ public:
     QString statusTekst() const;
     // Posts a notification to the desktop's notification centre.
     bool makeInfo(const QString& overskrift, const QString& tekst) override;
-    // Opens the desktop's browser on the service's search for the text ("Der mangler et søgeord"
-    // when it is empty); a failure through ErrorInfo.
-    void soegPaaNettet(Soegetjeneste tjeneste, const QString& tekst);
 
-    // The notes: the list of NotatMappe's notes, and whether the heading was typed into since the
-    // note was last saved or loaded (saving over an existing note then asks first).
-    void loadNotater();
-    bool nytNotatNavn = false;
-    // The command list from "dosfiler.txt"; without that file, from the command files there are.
-    void hentDosFiler();
     int ncNumber = 0;
 
     // Child windows. New explorer windows are made by the factory that the explorer registers.
@@ -171,7 +155,6 @@ public:
     void opretKalenderStruk(QStringList aList, const QString& aMappe);
     // Every explorer window takes the tree font of the options (each new one asks too).
     void FontboxClick() override;
-    void FontnavnBoxClick();
     void RegisterEleFromGal(const QString& aEleNavn);
 
     // The home-made structure menu.
@@ -202,8 +185,6 @@ public:
     void visEgenskabsside(int side, const QString& titel) override;
     // Gives tab bars and page controls the tab look of the options.
     void anvendBogfanerPaa(const QList<QWidget*>& faner) const override;
-    // Applies a visual style by name; an unknown name changes nothing.
-    void anvendDesign(const QString& navn);
 
     // The folder to show in the first explorer window: the one argument, when it names an
     // existing folder; empty for any other argument list.
@@ -243,43 +224,14 @@ private:
     QWidget* byggeTopPanel();
     QWidget* byggeVenstrePanel();
     QWidget* byggeInfoside(QWidget* parent);
-    QWidget* byggeProgramside(QWidget* parent);
     // The program list given its file, menu, icons and handlers, loaded and shown on its page.
     void byggeProgramliste();
-    // The page's list as tiles or as large icons, as "Visningstyper" says.
-    void visProgramBox();
     // The files the current program runs with: an active explorer's selected files, else the
     // current element, each quoted.
     QString parameterTekst();
-    // The program page's buttons and page list, and the contents list of page 7.
+    // The program page's buttons and page list.
     void byggeIndholdslister();
-    // The shortcut-key lists of page 6, each key explained by a help page or a text.
-    void byggeGenvejslister();
     void byggeSider();
-    // The page "Søg på nettet": the searches, their actions and the message centre.
-    void byggeSoegeside();
-    // Writes a text as the lines of a file (a command's description, a note); a failure is said.
-    bool gemTekstfil(const QString& fil, const QString& tekst);
-    // The page "Dos": the command list, its actions and the console buttons.
-    void byggeDosside();
-    // Writes the command list's file; a failure is said and leaves "Gem" enabled.
-    bool gemDosListe();
-    void aInsertDosExecute();
-    void aSletDosExecute();
-    // Moves the selected command one place up (-1) or down (1).
-    void flytDos(int retning);
-    void sorterDos();
-    void redigerDos(QTabWidget* dosBog);
-    void nyDos();
-    // The page "Notater" and its actions.
-    void byggeNotatside();
-    void aGemNotatExecute();
-    void aHentNotatExecute();
-    void nytNotat();
-    void visNotatmappe();
-    // True when the note has no unsaved changes, or the user says to leave them.
-    bool notatKanForlades(const QString& spoergsmaal);
-    QWidget* byggeEgenskaber();
     QWidget* byggeSikkerhed();
     QWidget* byggePanelIndhold();
     QWidget* byggeAabningsmaader();
@@ -303,8 +255,6 @@ private:
     void visSide(int side, int inderSide, const QString& titel);
     void visPanel(bool vis);
     void anvendBogfaner();
-    void anvendTraeFont();
-    void setMaxElementer(int antal);
     void bygTray();
     bool maaLukke();
     void FormClose();
@@ -353,35 +303,19 @@ private:
     QTabWidget* Hovedbog = nullptr;
     QTabWidget* funkBog = nullptr;
     QTabWidget* Programbog = nullptr;
-    QTabWidget* genvejsBog = nullptr;
+    Genvejsside* genvejsside = nullptr;
     Hjaelpesider* hjaelpesider = nullptr;
     QWidget* infoPlads = nullptr;
-    QWidget* globusIndhold = nullptr;  // the content of the pages "Søg på nettet" and "Notater"
-    QWidget* notatIndhold = nullptr;
-    QLineEdit* notatEdit = nullptr;
-    QLabel* NotatLabel = nullptr;
-    QListWidget* notatBox = nullptr;
-    QPlainTextEdit* notatMemo = nullptr;
-    TReopenFilerY* dosFiler = nullptr;
-    QListWidget* dosBoxen = nullptr;
-    QPlainTextEdit* MemoDos = nullptr;
-    QLineEdit* dosEdit = nullptr;
-    QPlainTextEdit* dosMemo = nullptr;
-    QCheckBox* dosCheck = nullptr;
-    QPushButton* gemDosKnap = nullptr;
-    QTreeWidget* indholdsListe = nullptr;
+    Soegeside* soegeside = nullptr;
+    Dosside* dosside = nullptr;
+    Programside* programside = nullptr;
+    Notatside* notatside = nullptr;
     QLineEdit* editSti = nullptr;
     QLabel* infobarProgram = nullptr;
-    QListWidget* programBox = nullptr;
-    QLabel* programLabel = nullptr;
     QString indholdsfejl;  // said at the first activation: the shipped tree was found nowhere
     QString programlistefejl;  // said at the first activation: the program list could not be read whole
     QLabel* infobarBesked = nullptr;
-    QLabel* breddeLabel = nullptr;
-    QLabel* hoejdeLabel = nullptr;
-    QPushButton* standardSize = nullptr;
-    QLineEdit* maxFindEdit = nullptr;
-    QComboBox* designBox = nullptr;
+    Egenskabsside* egenskabsside = nullptr;
     QMenu* strukturMenu = nullptr;
     QMenu* PuProgrammer = nullptr;
     QSystemTrayIcon* tray = nullptr;

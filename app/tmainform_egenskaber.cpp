@@ -1,29 +1,20 @@
 // The properties pages and what their options do at once.
-#include "app/designs.h"
 #include "app/indstillingsbinder.h"
 #include "app/rulbarside.h"
+#include "app/sider/egenskabsside.h"
 #include "app/tmainform.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int standardBredde = 1270;
-constexpr int standardHoejde = 870;
-const QStringList fontStoerrelser = {QStringLiteral("Lille"), QStringLiteral("Mellem"), QStringLiteral("Stor")};
-const QStringList fontNavne = {QStringLiteral("Tahoma"),  QStringLiteral("Lucida Fax"), QStringLiteral("Lucida Sans"),
-                               QStringLiteral("Arial"),   QStringLiteral("Verdana"),    QStringLiteral("Default")};
 
 QLabel* forklaring(const QString& tekst, QWidget* parent)
 {
@@ -62,8 +53,13 @@ QString fanestil(int stil)
 
 void Tmainform::byggeSider()
 {
-    auto* egenskaber = new QVBoxLayout(bogside(Programbog, 0));
-    egenskaber->addWidget(byggeEgenskaber());
+    QWidget* egenskaberSide = bogside(Programbog, 0);
+    egenskabsside = new Egenskabsside(*this, *binder, egenskaberSide);
+    connect(egenskabsside, &Egenskabsside::bogfanerValgt, this, &Tmainform::anvendBogfaner);
+    connect(egenskabsside, &Egenskabsside::stoerrelseOensket, this, qOverload<const QSize&>(&Tmainform::resize));
+    connect(egenskabsside, &Egenskabsside::opstartsprogramOensket, this, &Tmainform::startProgDoButtonClick);
+    auto* egenskaber = new QVBoxLayout(egenskaberSide);
+    egenskaber->addWidget(egenskabsside);
 
     QWidget* klipbordSide = bogside(Programbog, 1);
     auto* klipbord = new QVBoxLayout(klipbordSide);
@@ -98,99 +94,6 @@ void Tmainform::byggeSider()
     panelIndhold->addWidget(byggePanelIndhold());
     auto* aabning = new QVBoxLayout(bogside(funkBog, 1));
     aabning->addWidget(byggeAabningsmaader());
-}
-
-QWidget* Tmainform::byggeEgenskaber()
-{
-    auto* side = new QWidget(this);
-    auto* layout = new QVBoxLayout(side);
-    layout->addWidget(new QLabel(QStringLiteral("qvmMirvel version ") + QStringLiteral(QVM_VERSION), side));
-
-    designBox = new QComboBox(side);
-    designBox->setObjectName(QStringLiteral("designBox"));
-    designBox->addItems(designNavne());
-    designBox->setMaxVisibleItems(designBox->count());
-    // The box takes the page's width rather than its longest name; its list shows the names whole.
-    designBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    designBox->setMinimumContentsLength(8);
-    connect(designBox, &QComboBox::textActivated, this, [this](const QString& navn) {
-        opt.designName = navn;
-        anvendDesign(navn);
-    });
-    auto* designRow = new QHBoxLayout;
-    designRow->addWidget(new QLabel(QStringLiteral("Design"), side));
-    designRow->addWidget(designBox, 1);
-    layout->addLayout(designRow);
-
-    const auto fontEffekt = [this] { anvendTraeFont(); };
-    layout->addWidget(binder->valgGruppe("Fontbox", QStringLiteral("Skriftstørrelse"), fontStoerrelser, &MainSettings::Fontbox,
-                                 fontEffekt, side));
-    layout->addWidget(binder->valgGruppe("FontnavnBox", QStringLiteral("Skrifttype"), fontNavne, &MainSettings::FontnavnBox,
-                                 fontEffekt, side));
-    layout->addWidget(binder->afkrydsning("CheckStrukturLinjer", QStringLiteral("Mappestruktur med linjer"),
-                                  &MainSettings::CheckStrukturLinjer,
-                                  [this] { Q_EMIT signaler.strukturLinjerAendret(opt.CheckStrukturLinjer); }, side));
-    layout->addWidget(binder->valgGruppe("bogfanerBox", QStringLiteral("Fremstillings muligheder"),
-                                 {QStringLiteral("Fladknapper"), QStringLiteral("Knapper"), QStringLiteral("Tabs")},
-                                 &MainSettings::bogfanerBox, [this] { anvendBogfaner(); }, side));
-
-    auto* maxRow = new QHBoxLayout;
-    maxRow->addWidget(new QLabel(QStringLiteral("Maximum antal"), side));
-    maxFindEdit = new QLineEdit(side);
-    maxFindEdit->setObjectName(QStringLiteral("maxFindEdit"));
-    maxFindEdit->setReadOnly(true);
-    maxFindEdit->setMaximumWidth(60);
-    maxRow->addWidget(maxFindEdit);
-    const auto maxKnap = [&](const char* navn, const QString& tekst, std::function<int()> nyVaerdi) {
-        auto* knap = new QPushButton(tekst, side);
-        knap->setObjectName(QLatin1String(navn));
-        knap->setMaximumWidth(44);
-        connect(knap, &QPushButton::clicked, this, [this, nyVaerdi] { setMaxElementer(nyVaerdi()); });
-        maxRow->addWidget(knap);
-    };
-    maxKnap("maxOpKnap", QStringLiteral("+"), [this] { return opt.maxElementer + 10; });
-    maxKnap("maxNedKnap", QStringLiteral("-"), [this] { return std::max(10, opt.maxElementer - 10); });
-    layout->addLayout(maxRow);
-    auto* presetRow = new QHBoxLayout;
-    for (const int antal : {120, 240, 360, 480}) {
-        auto* knap = new QPushButton(QString::number(antal), side);
-        knap->setObjectName(QStringLiteral("max%1Knap").arg(antal));
-        connect(knap, &QPushButton::clicked, this, [this, antal] { setMaxElementer(antal); });
-        presetRow->addWidget(knap);
-    }
-    layout->addLayout(presetRow);
-
-    auto* sizeRow = new QHBoxLayout;
-    breddeLabel = new QLabel(side);
-    hoejdeLabel = new QLabel(side);
-    standardSize = new QPushButton(QStringLiteral("Standard"), side);
-    standardSize->setObjectName(QStringLiteral("standardSize"));
-    standardSize->setToolTip(QStringLiteral("Sæt standard størrelse"));
-    connect(standardSize, &QPushButton::clicked, this, [this] { resize(standardBredde, standardHoejde); });
-    sizeRow->addWidget(breddeLabel);
-    sizeRow->addWidget(hoejdeLabel);
-    layout->addLayout(sizeRow);
-    layout->addWidget(standardSize, 0, Qt::AlignLeft);
-
-    const QString naesteStart = QStringLiteral("Fungerer ved næste programopstart");
-    layout->addWidget(binder->afkrydsning("trayCheck", QStringLiteral("Minimer til system bakken"), &MainSettings::trayCheck, {},
-                                  side));
-    layout->addWidget(binder->afkrydsning("minimerCheck", QStringLiteral("Minimer ved opstart"), &MainSettings::minimerCheck, {},
-                                  side));
-    findChild<QCheckBox*>(QStringLiteral("trayCheck"))->setToolTip(naesteStart);
-    findChild<QCheckBox*>(QStringLiteral("minimerCheck"))->setToolTip(naesteStart);
-
-    auto* startRow = new QHBoxLayout;
-    startRow->addWidget(new QLabel(QStringLiteral("StartUp-program"), side));
-    auto* startProgDoButton = new QPushButton(QStringLiteral("Udfør"), side);
-    startProgDoButton->setObjectName(QStringLiteral("startProgDoButton"));
-    startProgDoButton->setToolTip(QStringLiteral("Tilføj eller fjern programmet som StartUp-program"));
-    connect(startProgDoButton, &QPushButton::clicked, this, &Tmainform::startProgDoButtonClick);
-    startRow->addWidget(startProgDoButton);
-    startRow->addStretch();
-    layout->addLayout(startRow);
-    layout->addStretch();
-    return side;
 }
 
 QWidget* Tmainform::byggeSikkerhed()
@@ -259,14 +162,7 @@ void Tmainform::skiftBlokering() { findChild<QCheckBox*>(QStringLiteral("blokerC
 void Tmainform::visIndstillinger()
 {
     binder->vis();
-    designBox->setCurrentText(opt.designName);
-    maxFindEdit->setText(QString::number(opt.maxElementer));
-}
-
-void Tmainform::setMaxElementer(int antal)
-{
-    opt.maxElementer = antal;
-    maxFindEdit->setText(QString::number(antal));
+    egenskabsside->visIndstillinger();
 }
 
 void Tmainform::anvendBogfaner()
@@ -283,26 +179,10 @@ void Tmainform::anvendBogfanerPaa(const QList<QWidget*>& faner) const
         fane->setStyleSheet(stil);
 }
 
-void Tmainform::FontboxClick() { anvendTraeFont(); }
-
-void Tmainform::FontnavnBoxClick() { anvendTraeFont(); }
-
-void Tmainform::anvendTraeFont()
-{
-    Q_EMIT signaler.traeFontAendret(8 + opt.Fontbox, fontNavne.value(opt.FontnavnBox));
-}
-
-void Tmainform::anvendDesign(const QString& navn)
-{
-    if (!anvendDesignNavn(navn))
-        return;
-    designBox->setCurrentText(navn);
-}
+void Tmainform::FontboxClick() { egenskabsside->anvendTraeFont(); }
 
 void Tmainform::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    breddeLabel->setText(QStringLiteral("Bredde: %1").arg(width()));
-    hoejdeLabel->setText(QStringLiteral("Højde: %1").arg(height()));
-    standardSize->setEnabled(size() != QSize(standardBredde, standardHoejde));
+    egenskabsside->visStoerrelse(size());
 }

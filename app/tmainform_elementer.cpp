@@ -372,7 +372,8 @@ QWidget* Tmainform::aabnVaerktoej(const QString& actionName)
 
 QAction* Tmainform::hovedhandling(const QString& navn) const
 {
-    QAction* action = handlinger.value(navn);
+    // The pages' actions are their own, found among the panel's children.
+    QAction* action = handlinger.value(navn, mainPanel->findChild<QAction*>(navn));
     if (!action)
         throw std::invalid_argument("the main window has no action " + navn.toStdString());
     return action;

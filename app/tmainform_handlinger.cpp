@@ -1,6 +1,7 @@
 // The main window's actions, the buttons that carry them, and their enable rules.
 #include "app/elementvinduer.h"
 #include "app/handlingsregler.h"
+#include "app/sider/genvejsside.h"
 #include "app/tmainform.h"
 
 #include <QAction>
@@ -17,13 +18,7 @@
 QAction* Tmainform::handling(const char* navn, const QString& tekst, const QString& hint, const QKeySequence& genvej,
                              std::function<void()> udfoer)
 {
-    auto* action = new QAction(tekst, this);
-    action->setObjectName(QLatin1String(navn));
-    action->setToolTip(hint);
-    action->setStatusTip(hint);
-    action->setShortcut(genvej);
-    connect(action, &QAction::triggered, this, [udfoer] { udfoer(); });
-    connect(action, &QAction::triggered, regler, &Handlingsregler::opdaterSenere);
+    QAction* action = regler->handlingMedGenvej(navn, tekst, hint, genvej, std::move(udfoer));
     addAction(action);
     handlinger.insert(QLatin1String(navn), action);
     return action;
@@ -199,15 +194,11 @@ void Tmainform::byggeHandlinger()
         vis->setProperty("ikon", vis->isEnabled() ? 22 : 73);
     });
 
-    byggeDosside();
     byggeIndholdslister();
-    byggeGenvejslister();
-    byggeSoegeside();
-    byggeNotatside();
 
     connect(mdiArea, &QMdiArea::subWindowActivated, regler, &Handlingsregler::opdaterSenere);
     connect(Hovedbog, &QTabWidget::currentChanged, regler, &Handlingsregler::opdaterSenere);
-    connect(genvejsBog, &QTabWidget::currentChanged, regler, &Handlingsregler::opdaterSenere);
+    connect(genvejsside->bog(), &QTabWidget::currentChanged, regler, &Handlingsregler::opdaterSenere);
     connect(editSti, &QLineEdit::textChanged, regler, &Handlingsregler::opdaterSenere);
     programhandlinger = {handlinger.value("aVisKlipbordet"), handlinger.value("OpretSmappe"), handlinger.value("mVisEside"),
                          handlinger.value("aBilledGal")};
@@ -226,7 +217,7 @@ void Tmainform::byggeRegler()
     regel("aVisInfoStruk", [this, panelVist] { return !(panelVist() && Hovedbog->currentIndex() == 5); });
     for (int i = 0; i < 4; ++i)
         regel(QStringLiteral("visGT%1").arg(i + 1).toLatin1().constData(), [this, panelVist, i] {
-            return !(panelVist() && Hovedbog->currentIndex() == 6 && genvejsBog->currentIndex() == i);
+            return !(panelVist() && Hovedbog->currentIndex() == 6 && genvejsside->bog()->currentIndex() == i);
         });
     regel("aVisStifinder", [stifinderAktiv] { return !stifinderAktiv(); });
     regel("aVisKlipbordet", [this, aktivType] { return !(aktivtElement() && aktivType() == ElementType::Klipbord); });

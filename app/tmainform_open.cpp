@@ -1,6 +1,7 @@
 // Opening and running files, consoles, the system's file manager, and the bars that show the
 // current element and program.
 #include "app/elementvinduer.h"
+#include "app/sider/programside.h"
 #include "app/tmainform.h"
 
 #include "app/errorinfo.h"
@@ -107,8 +108,8 @@ void Tmainform::InfoProg(const QString& S)
     infobarProgram->setFont(font);
     infobarProgram->setText(S);
     infobarProgram->setFixedWidth(QFontMetrics(font).horizontalAdvance(S) + 8);
-    if (programLabel)
-        programLabel->setText(S.isEmpty() ? QStringLiteral("Valgt program") : S);
+    if (programside)
+        programside->visValgtProgram(S);
 }
 
 void Tmainform::UdskrivInfo(const QString& S) { infobarBesked->setText(S); }
@@ -117,11 +118,7 @@ QString Tmainform::statusTekst() const { return infobarBesked->text(); }
 
 void Tmainform::ErrorInfo(int Nr) { info->sig(errorTekst(Nr) + u'\n'); }
 
-void Tmainform::rapporter(int resultat)
-{
-    if (resultat <= 32)
-        ErrorInfo(resultat);
-}
+void Tmainform::rapporter(int resultat) { sigShellfejl(*beskeder(), resultat); }
 
 void Tmainform::runFilname(const QString& aFilename, int fileRunNumber)
 {

@@ -2,6 +2,12 @@
 // showing and hiding the panel, and the actions that turn to a page.
 #include "app/ombrudtefaner.h"
 #include "app/rulbarside.h"
+#include "app/sider/dosside.h"
+#include "app/sider/genvejsside.h"
+#include "app/sider/indholdsside.h"
+#include "app/sider/notatside.h"
+#include "app/sider/programside.h"
+#include "app/sider/soegeside.h"
 #include "app/tmainform.h"
 
 #include <QStyle>
@@ -21,25 +27,13 @@ namespace {
 constexpr int panelWidth = 302;
 constexpr int leastWidth = 1228;
 
-QTabWidget* makeBook(const char* name, const QStringList& pages, QWidget* parent)
-{
-    auto* book = new QTabWidget(parent);
-    book->setObjectName(QLatin1String(name));
-    for (const QString& page : pages)
-        book->addTab(rulbarSide(new QWidget(book)), page);
-    return book;
-}
-
 QWidget* pageWith(QWidget* content, const char* name, QWidget* parent)
 {
     auto* page = new QWidget(parent);
     page->setObjectName(QLatin1String(name));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(2, 2, 2, 2);
-    if (content)
-        layout->addWidget(content);
-    else
-        layout->addStretch();
+    layout->addWidget(content);
     return page;
 }
 
@@ -108,20 +102,30 @@ QWidget* Tmainform::byggeVenstrePanel()
     Hovedbog->setTabPosition(QTabWidget::West);
     layout->addWidget(Hovedbog, 1);
 
-    funkBog = makeBook("funkBog", {QStringLiteral("Programmer"), QStringLiteral("Egenskaber"), QStringLiteral("Dos")},
-                       Hovedbog);
-    Programbog = makeBook("Programbog",
+    funkBog = rulbarBog("funkBog", {QStringLiteral("Programmer"), QStringLiteral("Egenskaber")}, Hovedbog);
+    dosside = new Dosside(*this, funkBog);
+    connect(dosside, &Dosside::konsolOensket, this, &Tmainform::dosKnapClick);
+    connect(dosside, &Dosside::powerShellOensket, this, &Tmainform::SpeedButton81Click);
+    connect(dosside, &Dosside::koerboksOensket, this, &Tmainform::aGoBoksExecute);
+    funkBog->addTab(rulbarSide(dosside), QStringLiteral("Dos"));
+    Programbog = rulbarBog("Programbog",
                           {QStringLiteral("Egenskaber"), QStringLiteral("Klipbord"), QStringLiteral("Strukturer"),
                            QStringLiteral("Sikkerhed"), QStringLiteral("Panel")},
                           Hovedbog);
-    genvejsBog = makeBook("genvejsBog",
-                          {QStringLiteral("Funktioner"), QStringLiteral("Programmer"), QStringLiteral("F taster"),
-                           QStringLiteral("Ctrl+")},
-                          Hovedbog);
-    globusIndhold = new QWidget(Hovedbog);
-    globusIndhold->setObjectName(QStringLiteral("globusIndhold"));
-    notatIndhold = new QWidget(Hovedbog);
-    notatIndhold->setObjectName(QStringLiteral("notatIndhold"));
+    genvejsside = new Genvejsside(*this, Hovedbog);
+    auto* indholdsside = new Indholdsside(*this, Hovedbog);
+    connect(indholdsside, &Indholdsside::linjeValgt, this, [this](int side) {
+        if (side >= 0)
+            Hovedbog->setCurrentIndex(side);
+        HovedbogChange();
+    });
+    soegeside = new Soegeside(*this, Hovedbog);
+    addActions(soegeside->vindueshandlinger());
+    notatside = new Notatside(*this, [this] { return aktivStifinder(); }, Hovedbog);
+    programside = new Programside(*this, *binder, Hovedbog);
+    connect(programside, &Programside::programKoeres, this, &Tmainform::OpenTheEle);
+    connect(programside, &Programside::programmerIndfoeres, this, [this] { handlinger.value("progInsert")->trigger(); });
+    connect(programside, &Programside::programValgt, this, &Tmainform::InfoProg);
     struct Side {
         QWidget* indhold;
         const char* navn;
@@ -130,13 +134,13 @@ QWidget* Tmainform::byggeVenstrePanel()
     };
     const Side sider[] = {
         {medOmbrudteFaner(funkBog), "openProgramSide", "Programmer med funktioner", QStyle::SP_DesktopIcon},
-        {byggeProgramside(Hovedbog), "programmerSide", "Udvalgte programmer", QStyle::SP_ComputerIcon},
-        {rulbarSide(globusIndhold), "globusSide", "Søg på nettet", QStyle::SP_DriveNetIcon},
-        {rulbarSide(notatIndhold), "notatSide", "Notater", QStyle::SP_FileDialogDetailedView},
+        {programside, "programmerSide", "Udvalgte programmer", QStyle::SP_ComputerIcon},
+        {rulbarSide(soegeside), "globusSide", "Søg på nettet", QStyle::SP_DriveNetIcon},
+        {rulbarSide(notatside), "notatSide", "Notater", QStyle::SP_FileDialogDetailedView},
         {medOmbrudteFaner(Programbog), "programSide", "Egenskaber", QStyle::SP_FileDialogInfoView},
         {byggeInfoside(Hovedbog), "TabSheet1", "Velkommen", QStyle::SP_MessageBoxInformation},
-        {medOmbrudteFaner(genvejsBog), "genvejsSide", "Program genveje", QStyle::SP_FileDialogListView},
-        {nullptr, "oversigtSide", "Indhold", QStyle::SP_FileDialogContentsView},
+        {genvejsside, "genvejsSide", "Program genveje", QStyle::SP_FileDialogListView},
+        {indholdsside, "oversigtSide", "Indhold", QStyle::SP_FileDialogContentsView},
     };
     for (const Side& side : sider) {
         const int index = Hovedbog->addTab(pageWith(side.indhold, side.navn, Hovedbog), style()->standardIcon(side.ikon),
@@ -199,7 +203,7 @@ void Tmainform::visSide(int side, int inderSide, const QString& titel)
     QTabWidget* indre = side == 0   ? funkBog
                         : side == 4 ? Programbog
                         : side == 5 ? infoPlads->findChild<QTabWidget*>()
-                        : side == 6 ? genvejsBog
+                        : side == 6 ? genvejsside->bog()
                                     : nullptr;
     if (indre)
         indre->setCurrentIndex(inderSide);

@@ -1,10 +1,10 @@
 #include "app/handlingsregler.h"
-#include "app/programentry.h"
-#include "app/tmainform.h"
+#include "app/sider/dosside.h"
 #include "platform/textfile.h"
 #include "tests/common/scriptedboxes.h"
 #include "tests/common/taste.h"
 #include "tests/common/testhome.h"
+#include "tests/common/testprogramkontekst.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -37,17 +37,19 @@ private Q_SLOTS:
     void foersteStart();
 
 private:
-    Tmainform& main() const { return entry->mainform(); }
-    QString mappe() const { return main().folders.dosMappe; }
-    QString listefil() const { return main().folders.OptMappe + "dosfiler.txt"; }
-    QLineEdit* kommando() const { return main().findChild<QLineEdit*>(QStringLiteral("dosEdit")); }
-    QPlainTextEdit* beskrivelse() const { return main().findChild<QPlainTextEdit*>(QStringLiteral("dosMemo")); }
-    QListWidget* liste() const { return main().findChild<QListWidget*>(QStringLiteral("dosBoxen")); }
-    QPushButton* gemListe() const { return main().findChild<QPushButton*>(QStringLiteral("gemDosKnap")); }
+    Dosside& side() const { return *dosside; }
+    QString mappe() const { return program->folders.dosMappe; }
+    QString listefil() const { return program->folders.OptMappe + "dosfiler.txt"; }
+    // The page as made at a start of the program, its list loaded.
+    void start();
+    QLineEdit* kommando() const { return side().findChild<QLineEdit*>(QStringLiteral("dosEdit")); }
+    QPlainTextEdit* beskrivelse() const { return side().findChild<QPlainTextEdit*>(QStringLiteral("dosMemo")); }
+    QListWidget* liste() const { return side().findChild<QListWidget*>(QStringLiteral("dosBoxen")); }
+    QPushButton* gemListe() const { return side().findChild<QPushButton*>(QStringLiteral("gemDosKnap")); }
     QStringList linjer(const QString& fil) const { return platform::readTextLines(fil).value_or(QStringList{"<ingen>"}); }
     QStringList filer() const { return QDir(mappe()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name); }
     QStringList viste() const;
-    // Runs an action of the main window after its enable rules, as a click on its button does;
+    // Runs an action of the page after its enable rules, as a click on its button does;
     // false when it is disabled.
     bool udfoer(const char* navn) const;
     // Types a command and its description as the user does, and stores it.
@@ -57,24 +59,33 @@ private:
 
     std::unique_ptr<TestHome> home;
     std::unique_ptr<ScriptedBoxes> boxes;
-    std::unique_ptr<ProgramEntry> entry;
+    std::unique_ptr<TestProgramkontekst> program;
+    std::unique_ptr<Dosside> dosside;
 };
 
 void DosTest::init()
 {
     home = std::make_unique<TestHome>();
     boxes = std::make_unique<ScriptedBoxes>();
-    entry = std::make_unique<ProgramEntry>(QStringLiteral(QVM_CONTENT_DIR), QStringList());
+    program = std::make_unique<TestProgramkontekst>();
     for (const QString& fil : QDir(mappe()).entryList(QDir::Files))
         QFile::remove(mappe() + fil);
-    main().hentDosFiler();
+    start();
 }
 
 void DosTest::cleanup()
 {
-    entry.reset();
+    dosside.reset();
+    program.reset();
     boxes.reset();
     home.reset();
+}
+
+void DosTest::start()
+{
+    dosside = std::make_unique<Dosside>(*program, nullptr);
+    dosside->setBeskeder(program->beskeder());
+    dosside->hentDosFiler();
 }
 
 QStringList DosTest::viste() const
@@ -87,8 +98,8 @@ QStringList DosTest::viste() const
 
 bool DosTest::udfoer(const char* navn) const
 {
-    main().findChild<Handlingsregler*>(QString(), Qt::FindDirectChildrenOnly)->opdaterNu();
-    QAction* action = main().hovedhandling(navn);
+    side().findChild<Handlingsregler*>(QString(), Qt::FindDirectChildrenOnly)->opdaterNu();
+    QAction* action = side().findChild<QAction*>(QLatin1String(navn));
     if (!action->isEnabled())
         return false;
     action->trigger();
@@ -112,7 +123,7 @@ void DosTest::liste(const QStringList& kommandoer) const
         par << k << mappe() + k + ".txt";
     }
     platform::writeTextLines(listefil(), par);
-    main().hentDosFiler();
+    side().hentDosFiler();
 }
 
 void DosTest::gemKommando_data()
@@ -172,8 +183,7 @@ void DosTest::gemKommando()
     QVERIFY(!kommando()->isModified() && !beskrivelse()->document()->isModified());
     QVERIFY(!udfoer("aInsertDos"));
     // Listed again after a restart.
-    entry = std::make_unique<ProgramEntry>(QStringLiteral(QVM_CONTENT_DIR), QStringList());
-    main().hentDosFiler();
+    start();
     QCOMPARE(viste(), listen);
 }
 
@@ -201,7 +211,7 @@ void DosTest::redigerOgNy()
     QVERIFY(kommando()->text().isEmpty() && beskrivelse()->toPlainText().isEmpty());
     QCOMPARE(kommando()->placeholderText(), QStringLiteral("Indfør ny kommando"));
     QVERIFY(!udfoer("aNyDos"));
-    auto* bog = main().findChild<QTabWidget*>(QStringLiteral("dosBog"));
+    auto* bog = side().findChild<QTabWidget*>(QStringLiteral("dosBog"));
     bog->setCurrentIndex(0);
     liste()->setCurrentRow(-1);
     QVERIFY(!udfoer("aRediger"));
@@ -211,7 +221,7 @@ void DosTest::redigerOgNy()
     QCOMPARE(kommando()->text(), QStringLiteral("ls -la /tmp"));
     QCOMPARE(beskrivelse()->toPlainText(), QStringLiteral("tæller æøå\nlinje to"));
     QVERIFY(!udfoer("aInsertDos"));
-    main().findChild<QCheckBox*>(QStringLiteral("dosCheck"))->setChecked(true);
+    side().findChild<QCheckBox*>(QStringLiteral("dosCheck"))->setChecked(true);
     gem("df -h", "plads");
     QVERIFY(kommando()->text().isEmpty() && beskrivelse()->toPlainText().isEmpty());
     QCOMPARE(viste(), QStringList({"ls -la /tmp", "df -h"}));
@@ -263,7 +273,7 @@ void DosTest::sortering()
     const QString sorteret = QStringLiteral("Listen var sorteret i forvejen.\nDer blev altså ikke flyttet nogen elementer.");
     liste({"b", "A", "c"});
     const QStringList gemt = linjer(listefil());
-    auto* sorter = main().findChild<QPushButton*>(QStringLiteral("sorterButton"));
+    auto* sorter = side().findChild<QPushButton*>(QStringLiteral("sorterButton"));
     liste()->setCurrentRow(0);
     sorter->click();
     QCOMPARE(viste(), QStringList({"A", "b", "c"}));
@@ -287,9 +297,9 @@ void DosTest::foersteStart()
     cleanup();
     home = std::make_unique<TestHome>();
     boxes = std::make_unique<ScriptedBoxes>();
-    entry = std::make_unique<ProgramEntry>(QStringLiteral(QVM_CONTENT_DIR), QStringList());
+    program = std::make_unique<TestProgramkontekst>();
     QVERIFY(!QFile::exists(listefil()));
-    main().hentDosFiler();
+    start();
     QStringList leveret;
     for (const QString& fil :
          QDir(QStringLiteral(QVM_CONTENT_DIR) + "/Dos").entryList({"*.txt"}, QDir::Files, QDir::Name | QDir::IgnoreCase))
@@ -300,7 +310,7 @@ void DosTest::foersteStart()
     QCOMPARE(linjer(listefil()).size(), 2 * leveret.size());
     // Selecting a command, by mouse or by keys, shows its description.
     liste()->setCurrentRow(0);
-    QCOMPARE(main().findChild<QPlainTextEdit*>(QStringLiteral("MemoDos"))->toPlainText(),
+    QCOMPARE(side().findChild<QPlainTextEdit*>(QStringLiteral("MemoDos"))->toPlainText(),
              linjer(mappe() + leveret[0] + ".txt").join(u'\n'));
 }
 

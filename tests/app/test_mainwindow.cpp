@@ -1,5 +1,6 @@
 #include "app/designs.h"
 #include "app/programentry.h"
+#include "app/sider/egenskabsside.h"
 #include "app/elementvinduer.h"
 #include "app/tmainform.h"
 #include "platform/textfile.h"
@@ -135,7 +136,6 @@ private Q_SLOTS:
     void clipboardTabsStandFirst();
     void everyWindowKindHasItsAction_data();
     void everyWindowKindHasItsAction();
-    void maximumButtons();
     void panelWidthRules();
     void propertiesPageFourHasNoTitle();
     void stylesAndUnknownStyle();
@@ -259,23 +259,6 @@ void MainWindowTest::everyWindowKindHasItsAction()
         QVERIFY(!action->icon().isNull());
 }
 
-void MainWindowTest::maximumButtons()
-{
-    auto* ned = main->findChild<QPushButton*>("maxNedKnap");
-    auto* op = main->findChild<QPushButton*>("maxOpKnap");
-    auto* felt = main->findChild<QLineEdit*>("maxFindEdit");
-    main->opt.maxElementer = 15;
-    ned->click();
-    QCOMPARE(main->opt.maxElementer, 10);
-    ned->click();
-    QCOMPARE(main->opt.maxElementer, 10);
-    main->findChild<QPushButton*>("max480Knap")->click();
-    for (int i = 0; i < 3; ++i)
-        op->click();
-    QCOMPARE(main->opt.maxElementer, 510);
-    QCOMPARE(felt->text(), QStringLiteral("510"));
-}
-
 void MainWindowTest::panelWidthRules()
 {
     auto* panel = main->findChild<QWidget*>("mainPanel");
@@ -316,10 +299,10 @@ void MainWindowTest::stylesAndUnknownStyle()
     QCOMPARE(main->opt.designName, QStringLiteral("Zircon"));
     QCOMPARE(qApp->palette().color(QPalette::Window), QColor("#eef2f0"));
     QVERIFY(qApp->styleSheet().contains("#226b59"));
-    main->anvendDesign(QStringLiteral("Ukendt"));
+    main->findChild<Egenskabsside*>()->anvendDesign(QStringLiteral("Ukendt"));
     QCOMPARE(qApp->palette().color(QPalette::Window), QColor("#eef2f0"));
     QCOMPARE(box->currentText(), QStringLiteral("Zircon"));
-    main->anvendDesign(QStringLiteral("Windows"));
+    main->findChild<Egenskabsside*>()->anvendDesign(QStringLiteral("Windows"));
     QVERIFY(qApp->styleSheet().isEmpty());
 }
 

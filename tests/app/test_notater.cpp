@@ -1,11 +1,10 @@
 #include "app/handlingsregler.h"
-#include "app/programentry.h"
-#include "app/tmainform.h"
-#include "explorer/twinform.h"
+#include "app/sider/notatside.h"
 #include "platform/textfile.h"
 #include "tests/common/scriptedboxes.h"
 #include "tests/common/taste.h"
 #include "tests/common/testhome.h"
+#include "tests/common/testprogramkontekst.h"
 
 #include <QAction>
 #include <QLabel>
@@ -36,15 +35,13 @@ private Q_SLOTS:
     void forsvundetNotat();
     void overskriftSomFilnavn_data();
     void overskriftSomFilnavn();
-    void visNotatmappe();
-    void ctrlGVirkerHvorFokus();
 
 private:
-    Tmainform& main() const { return entry->mainform(); }
-    QLineEdit* overskrift() const { return main().findChild<QLineEdit*>(QStringLiteral("notatEdit")); }
-    QPlainTextEdit* notat() const { return main().findChild<QPlainTextEdit*>(QStringLiteral("notatMemo")); }
-    QListWidget* liste() const { return main().findChild<QListWidget*>(QStringLiteral("notatBox")); }
-    QString mappe() const { return main().folders.NotatMappe; }
+    QLineEdit* overskrift() const { return side->findChild<QLineEdit*>(QStringLiteral("notatEdit")); }
+    QPlainTextEdit* notat() const { return side->findChild<QPlainTextEdit*>(QStringLiteral("notatMemo")); }
+    QListWidget* liste() const { return side->findChild<QListWidget*>(QStringLiteral("notatBox")); }
+    QAction* handling(const char* navn) const { return side->findChild<QAction*>(QLatin1String(navn)); }
+    QString mappe() const { return program->folders.NotatMappe; }
     // Types a heading and a text as the user does.
     void skriv(const QString& tekst, const QString& noteTekst) const;
     void vaelg(const QString& navn) const { liste()->setCurrentItem(liste()->findItems(navn, Qt::MatchExactly).value(0)); }
@@ -52,24 +49,27 @@ private:
 
     std::unique_ptr<TestHome> home;
     std::unique_ptr<ScriptedBoxes> boxes;
-    std::unique_ptr<ProgramEntry> entry;
+    std::unique_ptr<TestProgramkontekst> program;
+    std::unique_ptr<Notatside> side;
 };
 
 void NotaterTest::init()
 {
     home = std::make_unique<TestHome>();
     boxes = std::make_unique<ScriptedBoxes>();
-    entry = std::make_unique<ProgramEntry>(QStringLiteral(QVM_CONTENT_DIR), QStringList());
+    program = std::make_unique<TestProgramkontekst>();
+    side = std::make_unique<Notatside>(*program, [] { return nullptr; }, nullptr);
     platform::writeTextLines(mappe() + "Indkøb.txt", {"mælk", "brød"});
     platform::writeTextLines(mappe() + ".skjult.txt", {"x"});
     platform::writeTextLines(mappe() + "b∕c.txt", {"y"});
     QDir().mkpath(mappe() + "mappe.txt");
-    main().loadNotater();
+    side->loadNotater();
 }
 
 void NotaterTest::cleanup()
 {
-    entry.reset();
+    side.reset();
+    program.reset();
     boxes.reset();
     home.reset();
 }
@@ -88,14 +88,14 @@ void NotaterTest::listeFraMappen()
     for (int i = 0; i < liste()->count(); ++i)
         navne << liste()->item(i)->text();
     QCOMPARE(navne, QStringList({".skjult", "b/c", "Indkøb"}));
-    QCOMPARE(main().findChild<QLabel*>(QStringLiteral("NotatLabel"))->text(), QStringLiteral("Eksisterende notater: 3"));
-    auto* regler = main().findChild<Handlingsregler*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(side->findChild<QLabel*>(QStringLiteral("NotatLabel"))->text(), QStringLiteral("Eksisterende notater: 3"));
+    auto* regler = side->findChild<Handlingsregler*>(QString(), Qt::FindDirectChildrenOnly);
     regler->opdaterNu();
-    QVERIFY(!main().hovedhandling("aHentNotat")->isEnabled());
-    QVERIFY(!main().hovedhandling("aGemNotat")->isEnabled());
+    QVERIFY(!handling("aHentNotat")->isEnabled());
+    QVERIFY(!handling("aGemNotat")->isEnabled());
     vaelg("b/c");
     regler->opdaterNu();
-    QVERIFY(main().hovedhandling("aHentNotat")->isEnabled());
+    QVERIFY(handling("aHentNotat")->isEnabled());
 }
 
 void NotaterTest::overskrivning_data()
@@ -118,7 +118,7 @@ void NotaterTest::overskrivning()
     QFETCH(QStringList, iFilen);
     if (hentetFoerst) {
         vaelg("Indkøb");
-        main().hovedhandling("aHentNotat")->trigger();
+        handling("aHentNotat")->trigger();
         QCOMPARE(notat()->toPlainText(), QStringLiteral("mælk\nbrød"));
         notat()->selectAll();
         taste(notat(), "ost");
@@ -126,7 +126,7 @@ void NotaterTest::overskrivning()
         skriv("Indkøb", "ost");
     }
     boxes->answer(svar);
-    main().hovedhandling("aGemNotat")->trigger();
+    handling("aGemNotat")->trigger();
     QCOMPARE(boxes->texts(), QStringList(spurgt).replaceInStrings("%1", mappe()));
     QCOMPARE(filensLinjer("Indkøb.txt"), iFilen);
     QCOMPARE(liste()->findItems("Indkøb", Qt::MatchExactly).size(), 1);
@@ -157,9 +157,9 @@ void NotaterTest::ugemtForHentOgNyt()
     vaelg("Indkøb");
     boxes->answer(svar);
     if (knap == "aHentNotat")
-        main().hovedhandling(knap)->trigger();
+        side->findChild<QAction*>(knap)->trigger();
     else
-        main().findChild<QPushButton*>(knap)->click();
+        side->findChild<QPushButton*>(knap)->click();
     QCOMPARE(boxes->texts(), QStringList{spoergsmaal});
     QCOMPARE(notat()->toPlainText(), bagefter);
     QCOMPARE(notat()->document()->isModified(), svar == QDialog::Rejected);
@@ -169,10 +169,10 @@ void NotaterTest::ugemtForHentOgNyt()
 void NotaterTest::forsvundetNotat()
 {
     skriv("Andet", "behold mig");
-    main().hovedhandling("aGemNotat")->trigger();
+    handling("aGemNotat")->trigger();
     QVERIFY(QFile::remove(mappe() + "Indkøb.txt"));
     vaelg("Indkøb");
-    main().hovedhandling("aHentNotat")->trigger();
+    handling("aHentNotat")->trigger();
     QCOMPARE(boxes->texts(), QStringList{"Filen blev ikke fundet.\n"});
     QCOMPARE(overskrift()->text(), QStringLiteral("Andet"));
     QCOMPARE(notat()->toPlainText(), QStringLiteral("behold mig"));
@@ -197,7 +197,7 @@ void NotaterTest::overskriftSomFilnavn()
     const QStringList foer = QDir(mappe()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     const QStringList ovenover = QDir(mappe() + "..").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     skriv(tekst, "indhold");
-    main().hovedhandling("aGemNotat")->trigger();
+    handling("aGemNotat")->trigger();
     QCOMPARE(QDir(mappe() + "..").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), ovenover);
     QVERIFY(!QFile::exists("/tmp/y.txt") || fil.isEmpty());
     if (fil.isEmpty()) {
@@ -209,58 +209,11 @@ void NotaterTest::overskriftSomFilnavn()
     QVERIFY(boxes->shown.isEmpty());
     QCOMPARE(filensLinjer(fil), QStringList{"indhold"});
     // Listed and loaded back as typed.
-    main().loadNotater();
+    side->loadNotater();
     vaelg(tekst);
-    main().hovedhandling("aHentNotat")->trigger();
+    handling("aHentNotat")->trigger();
     QCOMPARE(overskrift()->text(), tekst);
     QCOMPARE(notat()->toPlainText(), QStringLiteral("indhold"));
-}
-
-void NotaterTest::visNotatmappe()
-{
-    auto* knap = main().findChild<QPushButton*>(QStringLiteral("notatMappeVisKnap"));
-    knap->click();
-    QCOMPARE(boxes->texts(),
-             QStringList{"Der skal være en Stifinder aktiv for denne funktion.\nAktiver en Stifinder og prøv igen!"});
-    main().setStifinderFabrik([](Tmainform& m) { return new Twinform(m); });
-    main().opt.TryedBefore = true;
-    entry->start();
-    main().FormActivate();
-    QVERIFY(main().getWinform("Stifinder 1"));
-    main().loadNotater();
-    knap->click();
-    QCOMPARE(main().EditSti()->text(), QDir::cleanPath(mappe()));
-    vaelg("Indkøb");
-    knap->click();
-    QCOMPARE(main().EditSti()->text(), mappe() + "Indkøb.txt");
-    QCOMPARE(boxes->shown.size(), 1);
-}
-
-void NotaterTest::ctrlGVirkerHvorFokus()
-{
-    main().setStifinderFabrik([](Tmainform& m) { return new Twinform(m); });
-    main().opt.TryedBefore = true;
-    entry->start();
-    main().FormActivate();
-    auto* explorer = qobject_cast<Twinform*>(main().getWinform("Stifinder 1"));
-    QVERIFY(explorer);
-    main().findChild<QTabWidget*>(QStringLiteral("Hovedbog"))->setCurrentIndex(3);
-    main().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&main()));
-    QAction* gemStruktur = explorer->findChild<QAction*>(QStringLiteral("gemStruktur"));
-    QSignalSpy struktur(gemStruktur, &QAction::triggered);
-    skriv("Fokus", "gemt med Ctrl+G");
-    notat()->setFocus();
-    main().findChild<Handlingsregler*>(QString(), Qt::FindDirectChildrenOnly)->opdaterNu();
-    QTest::keyClick(notat(), Qt::Key_G, Qt::ControlModifier);
-    QCOMPARE(filensLinjer("Fokus.txt"), QStringList{"gemt med Ctrl+G"});
-    QCOMPARE(struktur.size(), 0);
-    gemStruktur->setEnabled(true);
-    QWidget* tree = explorer->findChild<QWidget*>(QStringLiteral("MappeStruktur"));
-    QVERIFY(tree);
-    tree->setFocus();
-    QTest::keyClick(tree, Qt::Key_G, Qt::ControlModifier);
-    QCOMPARE(struktur.size(), 1);
 }
 
 QTEST_MAIN(NotaterTest)

@@ -1,4 +1,5 @@
 #include "app/programentry.h"
+#include "app/sider/programside.h"
 #include "app/tmainform.h"
 #include "app/tmenuexefiler.h"
 #include "explorer/twinform.h"
@@ -267,7 +268,7 @@ void ProgramlisteTest::manyProgramsAndTheCurrentOne()
     QCOMPARE(vist.size(), 18);
     QCOMPARE(vist.indexOf("--"), 16);  // the 17th item starts a new group
     QCOMPARE(main.findChild<QListWidget*>("programBox")->count(), 0);  // filled at start, before this list
-    main.loadProgramBox();
+    main.programmerside()->loadProgramBox();
     QCOMPARE(main.findChild<QListWidget*>("programBox")->count(), 17);
 
     main.MenuExe->setAktuelleProgram(*home / "ikke i listen");

@@ -1,19 +1,18 @@
 #include "app/errorinfo.h"
 #include "app/handlingsregler.h"
-#include "app/programentry.h"
-#include "app/tmainform.h"
+#include "app/sider/soegeside.h"
 #include "core/soegeadresse.h"
 #include "platform/registry.h"
 #include "platform/shell.h"
 #include "tests/common/optagendeshell.h"
 #include "tests/common/scriptedboxes.h"
 #include "tests/common/testhome.h"
+#include "tests/common/testprogramkontekst.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QtTest>
 
 // The web searches of the page "Søg på nettet": the addresses they open, when their actions are
@@ -34,11 +33,9 @@ private Q_SLOTS:
 
 private:
     template <class T>
-    T* felt(const char* navn) const { return entry->mainform().findChild<T*>(QLatin1String(navn)); }
-    void opdater() const
-    {
-        entry->mainform().findChild<Handlingsregler*>(QString(), Qt::FindDirectChildrenOnly)->opdaterNu();
-    }
+    T* felt(const char* navn) const { return side->findChild<T*>(QLatin1String(navn)); }
+    QAction* handling(const QString& navn) const { return felt<QAction>(qPrintable(navn)); }
+    void opdater() const { side->findChild<Handlingsregler*>(QString(), Qt::FindDirectChildrenOnly)->opdaterNu(); }
     // Fills the fields and checks the radio button: "Find", "Memo" or "Tube".
     void udfyld(const QString& find, const QString& memo, const QString& tube, const QString& valgt) const;
 
@@ -47,7 +44,8 @@ private:
     QTemporaryDir desktop;
     std::unique_ptr<TestHome> home;
     std::unique_ptr<ScriptedBoxes> boxes;
-    std::unique_ptr<ProgramEntry> entry;
+    std::unique_ptr<TestProgramkontekst> program;
+    std::unique_ptr<Soegeside> side;
     QList<OptagendeShell::Kald> kald;
     OptagendeShell* shell = nullptr;
 };
@@ -86,12 +84,14 @@ void SoegTest::init()
     auto fake = std::make_unique<OptagendeShell>(&kald);
     shell = fake.get();
     platform::install<platform::Shell>(std::move(fake));
-    entry = std::make_unique<ProgramEntry>(QStringLiteral(QVM_CONTENT_DIR), QStringList());
+    program = std::make_unique<TestProgramkontekst>();
+    side = std::make_unique<Soegeside>(*program, nullptr);
 }
 
 void SoegTest::cleanup()
 {
-    entry.reset();
+    side.reset();
+    program.reset();
     platform::install<platform::Shell>(nullptr);
     boxes.reset();
     home.reset();
@@ -137,7 +137,7 @@ void SoegTest::adresser()
     QFETCH(QString, tube);
     QFETCH(QString, adresse);
     udfyld(find, memo, tube, valgt);
-    QAction* action = entry->mainform().hovedhandling(handling);
+    QAction* action = this->handling(handling);
     QVERIFY(action->isEnabled());
     action->trigger();
     QCOMPARE(kald.size(), 1);
@@ -174,23 +174,20 @@ void SoegTest::regler()
     QFETCH(bool, youtube);
     QFETCH(bool, rens);
     udfyld(find, memo, tube, valgt);
-    Tmainform& main = entry->mainform();
-    QCOMPARE(main.hovedhandling("googleUrlen")->isEnabled(), googleBing);
-    QCOMPARE(main.hovedhandling("bingUrl")->isEnabled(), googleBing);
-    QCOMPARE(main.hovedhandling("tubeUrl")->isEnabled(), youtube);
-    QCOMPARE(main.hovedhandling("aClearMemo")->isEnabled(), rens);
+    QCOMPARE(handling("googleUrlen")->isEnabled(), googleBing);
+    QCOMPARE(handling("bingUrl")->isEnabled(), googleBing);
+    QCOMPARE(handling("tubeUrl")->isEnabled(), youtube);
+    QCOMPARE(handling("aClearMemo")->isEnabled(), rens);
     if (rens) {
-        main.hovedhandling("aClearMemo")->trigger();
+        handling("aClearMemo")->trigger();
         QVERIFY(felt<QPlainTextEdit>("findMemo")->toPlainText().isEmpty());
     }
 }
 
 void SoegTest::valgetGaarTilSitFelt()
 {
-    Tmainform& main = entry->mainform();
-    main.show();
-    main.findChild<QTabWidget*>(QStringLiteral("Hovedbog"))->setCurrentIndex(2);
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    side->show();
+    QVERIFY(QTest::qWaitForWindowExposed(side.get()));
     QVERIFY(felt<QRadioButton>("CheckFind")->isChecked());
     const std::pair<const char*, const char*> par[] = {{"CheckTube", "tubeEdit"}, {"CheckMemo", "findMemo"}, {"CheckFind", "findEditX"}};
     for (const auto& [knap, feltet] : par) {
@@ -208,7 +205,7 @@ void SoegTest::ingenBrowserNaevnesSomAarsagen()
 {
     shell->uriSvar = platform::shellIngenBrowser;
     udfyld(QStringLiteral("x"), {}, {}, QStringLiteral("Find"));
-    entry->mainform().hovedhandling("bingUrl")->trigger();
+    handling("bingUrl")->trigger();
     QCOMPARE(boxes->texts(), QStringList{errorTekst(platform::shellIngenBrowser) + "\n"});
     // The desktop's own answers: a web address nobody handles (this desktop has a browser for
     // https alone) wants a browser; another scheme has no program.
@@ -226,7 +223,7 @@ void SoegTest::rigtigBrowserFaarAdressen()
     platform::install<platform::Shell>(nullptr);
     const QString tekst = QStringLiteral("Tom & \"Jerry\" 'x'; $(touch pwned)");
     udfyld(tekst, {}, {}, QStringLiteral("Find"));
-    entry->mainform().hovedhandling("googleUrlen")->trigger();
+    handling("googleUrlen")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(browserRecord()), 15000);
     QFile file(browserRecord());
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -3,6 +3,7 @@
 #include "app/afkortettekst.h"
 #include "app/handlingsregler.h"
 #include "app/kontroller.h"
+#include "app/sider/programside.h"
 #include "app/tmainform.h"
 #include "app/tmenuexefiler.h"
 #include "app/vaerktoejsbund.h"
@@ -332,7 +333,7 @@ void TProgform::tilfoej(const QString& sti, const QString& caption, int showType
 {
     main.MenuExe->InsertItem(sti, caption, QString(), showType);
     main.MenuExe->GemProgrammer();
-    main.loadProgramBox();
+    main.programmerside()->loadProgramBox();
     main.visProgramside();
 }
 
@@ -375,7 +376,7 @@ void TProgform::AGem()
         return;
     if (const QString fejl = main.MenuExe->HentProgrammer(); !fejl.isEmpty())
         main.beskeder()->sig(fejl);
-    main.loadProgramBox();
+    main.programmerside()->loadProgramBox();
     placeringEdit->clear();
 }
 

@@ -1,11 +1,11 @@
 // The page "Søg på nettet": the web searches and the message centre.
+#include "app/sider/soegeside.h"
+
 #include "app/handlingsregler.h"
 #include "app/kontroller.h"
-#include "app/tmainform.h"
-#include "boxes/tinfform.h"
-#include "core/soegeadresse.h"
-#include "platform/registry.h"
-#include "platform/shell.h"
+#include "app/programkontekst.h"
+#include "app/soegpaanettet.h"
+#include "core/beskeder.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -30,15 +30,10 @@ QRadioButton* radio(const char* navn, const QString& hint, QWidget* parent)
 
 }  // namespace
 
-void Tmainform::soegPaaNettet(Soegetjeneste tjeneste, const QString& tekst)
+Soegeside::Soegeside(Programkontekst& program, QWidget* parent) : QWidget(parent), regler(new Handlingsregler(this))
 {
-    rapporter(platform::get<platform::Shell>().openUri(
-        soegeadresse(tjeneste, tekst.isEmpty() ? QStringLiteral("Der mangler et søgeord") : tekst)));
-}
-
-void Tmainform::byggeSoegeside()
-{
-    auto* side = globusIndhold;
+    setObjectName(QStringLiteral("globusIndhold"));
+    auto* side = this;
     auto* layout = new QVBoxLayout(side);
 
     auto* findBoks = new QGroupBox(QStringLiteral("Søg efter:"), side);
@@ -75,18 +70,24 @@ void Tmainform::byggeSoegeside()
         return (CheckFind->isChecked() || CheckMemo->isChecked())
                && (!findEditX->text().isEmpty() || !findMemo->toPlainText().isEmpty());
     };
-    QAction* googleUrlen = handling("googleUrlen", QStringLiteral("Google"), QStringLiteral("Søg med Google: Shift+Ctrl+G"),
-                                    Qt::SHIFT | Qt::CTRL | Qt::Key_G,
-                                    [this, findTekst] { soegPaaNettet(Soegetjeneste::Google, findTekst()); });
-    QAction* bingUrl = handling("bingUrl", QStringLiteral("Bing"), QStringLiteral("Søg med Microsoft Bing: Shift+Ctrl+B"),
-                                Qt::SHIFT | Qt::CTRL | Qt::Key_B,
-                                [this, findTekst] { soegPaaNettet(Soegetjeneste::Bing, findTekst()); });
-    QAction* tubeUrl = handling("tubeUrl", QStringLiteral("Søg på YouTube"), QStringLiteral("Søg med YouTube: Shift+Ctrl+T"),
-                                Qt::SHIFT | Qt::CTRL | Qt::Key_T, [this, CheckTube, tubeEdit] {
-                                    soegPaaNettet(Soegetjeneste::YouTube, CheckTube->isChecked() ? tubeEdit->text() : QString());
-                                });
-    QAction* aClearMemo = handling("aClearMemo", QStringLiteral("Rens"), QStringLiteral("Rens tekstvinduet for tekst"), {},
-                                   [findMemo] { findMemo->clear(); });
+    const auto soeg = [&program](Soegetjeneste tjeneste, const QString& tekst) {
+        soegPaaNettet(*program.beskeder(), tjeneste, tekst);
+    };
+    QAction* googleUrlen = regler->handlingMedGenvej("googleUrlen", QStringLiteral("Google"),
+                                                     QStringLiteral("Søg med Google: Shift+Ctrl+G"),
+                                                     Qt::SHIFT | Qt::CTRL | Qt::Key_G,
+                                                     [=] { soeg(Soegetjeneste::Google, findTekst()); });
+    QAction* bingUrl = regler->handlingMedGenvej("bingUrl", QStringLiteral("Bing"),
+                                                 QStringLiteral("Søg med Microsoft Bing: Shift+Ctrl+B"),
+                                                 Qt::SHIFT | Qt::CTRL | Qt::Key_B,
+                                                 [=] { soeg(Soegetjeneste::Bing, findTekst()); });
+    QAction* tubeUrl = regler->handlingMedGenvej(
+        "tubeUrl", QStringLiteral("Søg på YouTube"), QStringLiteral("Søg med YouTube: Shift+Ctrl+T"),
+        Qt::SHIFT | Qt::CTRL | Qt::Key_T,
+        [=] { soeg(Soegetjeneste::YouTube, CheckTube->isChecked() ? tubeEdit->text() : QString()); });
+    QAction* aClearMemo = regler->handlingMedGenvej("aClearMemo", QStringLiteral("Rens"),
+                                                    QStringLiteral("Rens tekstvinduet for tekst"), {},
+                                                    [findMemo] { findMemo->clear(); });
     regler->tilfoej(googleUrlen, findKlar);
     regler->tilfoej(bingUrl, findKlar);
     regler->tilfoej(tubeUrl, [=] { return CheckTube->isChecked() && !tubeEdit->text().isEmpty(); });
@@ -123,9 +124,9 @@ void Tmainform::byggeSoegeside()
         bcEditTekst->clear();
         bcEdit->setFocus();
     });
-    connect(bcButton, &QPushButton::clicked, this, [this, bcEdit, bcEditTekst] {
-        if (!makeInfo(bcEdit->text(), bcEditTekst->text()))
-            info->sig(QStringLiteral("Beskeden blev ikke sendt: ingen notifikationstjeneste svarede."));
+    connect(bcButton, &QPushButton::clicked, this, [&program, bcEdit, bcEditTekst] {
+        if (!program.makeInfo(bcEdit->text(), bcEditTekst->text()))
+            program.beskeder()->sig(QStringLiteral("Beskeden blev ikke sendt: ingen notifikationstjeneste svarede."));
     });
     beskedLayout->addWidget(bcEdit, 0, 0, 1, 2);
     beskedLayout->addWidget(bcEditTekst, 1, 0, 1, 2);
@@ -133,4 +134,6 @@ void Tmainform::byggeSoegeside()
     beskedLayout->addWidget(bcButton, 2, 1);
     layout->addWidget(besked);
     layout->addStretch();
+    soegninger = {googleUrlen, bingUrl, tubeUrl};
+    regler->opdaterSenere();
 }

@@ -1,12 +1,14 @@
 // The page "Notater": plain-text notes in NotatMappe, one file per heading.
+#include "app/sider/notatside.h"
+
 #include "app/elementvinduer.h"
+#include "app/gemtekstfil.h"
 #include "app/handlingsregler.h"
 #include "app/kontroller.h"
 #include "app/linjetegner.h"
-#include "app/tmainform.h"
-#include "boxes/tinfform.h"
+#include "app/programkontekst.h"
+#include "app/soegpaanettet.h"
 #include "core/beskeder.h"
-#include "core/soegeadresse.h"
 #include "core/tekstfilnavn.h"
 #include "platform/textfile.h"
 
@@ -22,11 +24,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QTabWidget>
 
-void Tmainform::byggeNotatside()
+Notatside::Notatside(Programkontekst& program, std::function<StifinderVindue*()> aktivStifinder, QWidget* parent)
+    : QWidget(parent), program(program), aktivStifinder(std::move(aktivStifinder)), regler(new Handlingsregler(this))
 {
-    QWidget* side = notatIndhold;
+    setObjectName(QStringLiteral("notatIndhold"));
+    QWidget* side = this;
     auto* gitter = new QGridLayout(side);
     notatEdit = felt<QLineEdit>("notatEdit", QStringLiteral("Overskriften danner filnavnet"),
                                 QStringLiteral("Indfør ny eller vælg eksisterende"), side);
@@ -62,17 +65,17 @@ void Tmainform::byggeNotatside()
 
     // Ctrl+G and Ctrl+H act on the notes where the focus is on this page, and on an explorer's
     // structure where the focus is in the explorer.
-    QWidget* notatSide = Hovedbog->findChild<QWidget*>(QStringLiteral("notatSide"));
-    const auto paaSiden = [this, notatSide](QAction* action) {
-        removeAction(action);
-        notatSide->addAction(action);
+    const auto paaSiden = [this](QAction* action) {
+        addAction(action);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         return action;
     };
-    QAction* aGemNotat = paaSiden(handling("aGemNotat", QStringLiteral("Gem"), QStringLiteral("Gem nuværende notat: Ctrl+G"),
-                                           Qt::CTRL | Qt::Key_G, [this] { aGemNotatExecute(); }));
-    QAction* aHentNotat = paaSiden(handling("aHentNotat", QStringLiteral("Hent"), QStringLiteral("Hent valgte notat: Ctrl+H"),
-                                            Qt::CTRL | Qt::Key_H, [this] { aHentNotatExecute(); }));
+    QAction* aGemNotat = paaSiden(regler->handlingMedGenvej("aGemNotat", QStringLiteral("Gem"),
+                                                            QStringLiteral("Gem nuværende notat: Ctrl+G"),
+                                                            Qt::CTRL | Qt::Key_G, [this] { aGemNotatExecute(); }));
+    QAction* aHentNotat = paaSiden(regler->handlingMedGenvej("aHentNotat", QStringLiteral("Hent"),
+                                                             QStringLiteral("Hent valgte notat: Ctrl+H"),
+                                                             Qt::CTRL | Qt::Key_H, [this] { aHentNotatExecute(); }));
     regler->tilfoej(aGemNotat, [this] {
         return (notatMemo->document()->isModified() || notatEdit->isModified()) && !notatEdit->text().isEmpty();
     });
@@ -95,7 +98,8 @@ void Tmainform::byggeNotatside()
     connect(nytNotatButton, &QPushButton::clicked, this, [this] { nytNotat(); });
     connect(notatMappeVisKnap, &QPushButton::clicked, this, [this] { visNotatmappe(); });
     connect(opdaterNoterButton, &QPushButton::clicked, this, [this] { loadNotater(); });
-    connect(googleUrl2, &QPushButton::clicked, this, [this] { soegPaaNettet(Soegetjeneste::Google, notatEdit->text()); });
+    connect(googleUrl2, &QPushButton::clicked, this,
+            [this] { soegPaaNettet(*this->program.beskeder(), Soegetjeneste::Google, notatEdit->text()); });
 
     gitter->addWidget(notatEdit, 0, 0, 1, 4);
     gitter->addWidget(NotatLabel, 1, 0, 1, 4);
@@ -109,16 +113,17 @@ void Tmainform::byggeNotatside()
     gitter->addLayout(raekke, 4, 0, 1, 4);
     gitter->addWidget(notatMemo, 5, 0, 1, 4);
     gitter->setRowStretch(5, 1);
+    regler->opdaterSenere();
 }
 
-void Tmainform::loadNotater()
+void Notatside::loadNotater()
 {
     notatBox->clear();
     notatEdit->clear();
     // A notes folder that could not be made was said at start: its list is empty.
-    const QDir mappe(folders.NotatMappe);
+    const QDir mappe(program.folders.NotatMappe);
     if (mappe.exists() && !mappe.isReadable()) {
-        info->sig(QStringLiteral("Der opstod en fejl i forbindelse med indlæsningen af notatfiler."));
+        program.beskeder()->sig(QStringLiteral("Der opstod en fejl i forbindelse med indlæsningen af notatfiler."));
         return;
     }
     const QFileInfoList filer = mappe.entryInfoList({QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden,
@@ -128,26 +133,26 @@ void Tmainform::loadNotater()
     NotatLabel->setText(QStringLiteral("Eksisterende notater: %1").arg(notatBox->count()));
 }
 
-bool Tmainform::notatKanForlades(const QString& spoergsmaal)
+bool Notatside::notatKanForlades(const QString& spoergsmaal)
 {
-    return !notatMemo->document()->isModified() || beskeder()->spoerg(spoergsmaal, Beskeder::AlleCheck::Skjul).ja;
+    return !notatMemo->document()->isModified() || program.beskeder()->spoerg(spoergsmaal, Beskeder::AlleCheck::Skjul).ja;
 }
 
-void Tmainform::aGemNotatExecute()
+void Notatside::aGemNotatExecute()
 {
     const QString overskrift = notatEdit->text();
     const std::optional<QString> navn = tekstfilnavn(overskrift);
     if (!navn) {
-        info->sig(QStringLiteral("Teksten kan ikke bruges som filnavn."));
+        program.beskeder()->sig(QStringLiteral("Teksten kan ikke bruges som filnavn."));
         return;
     }
-    const QString fil = folders.NotatMappe + *navn;
+    const QString fil = program.folders.NotatMappe + *navn;
     const bool findes = QFileInfo::exists(fil);
     if (nytNotatNavn && findes
-        && !beskeder()->spoerg(QStringLiteral("Filnavn:\n") + fil + QStringLiteral("\nSkal denne fil overskrives?"),
+        && !program.beskeder()->spoerg(QStringLiteral("Filnavn:\n") + fil + QStringLiteral("\nSkal denne fil overskrives?"),
                                Beskeder::AlleCheck::Skjul).ja)
         return;
-    if (!gemTekstfil(fil, notatMemo->toPlainText()))
+    if (!gemTekstfil(*program.beskeder(), fil, notatMemo->toPlainText()))
         return;
     if (!findes) {
         notatBox->addItem(overskrift);
@@ -158,23 +163,15 @@ void Tmainform::aGemNotatExecute()
     nytNotatNavn = false;
 }
 
-bool Tmainform::gemTekstfil(const QString& fil, const QString& tekst)
-{
-    if (platform::writeTextLines(fil, tekst.split(u'\n')))
-        return true;
-    info->sig(QStringLiteral("Filen kunne ikke gemmes:\n") + fil);
-    return false;
-}
-
-void Tmainform::aHentNotatExecute()
+void Notatside::aHentNotatExecute()
 {
     QListWidgetItem* valgt = notatBox->currentItem();
     if (!valgt || !notatKanForlades(QStringLiteral("Nuværende notat er ikke gemt.\nSkal der åbnes et nyt notat alligevel?")))
         return;
     const std::optional<QString> navn = tekstfilnavn(valgt->text());
-    const std::optional<QStringList> linjer = navn ? platform::readTextLines(folders.NotatMappe + *navn) : std::nullopt;
+    const std::optional<QStringList> linjer = navn ? platform::readTextLines(program.folders.NotatMappe + *navn) : std::nullopt;
     if (!linjer) {
-        info->sig(QStringLiteral("Filen blev ikke fundet.\n"));
+        program.beskeder()->sig(QStringLiteral("Filen blev ikke fundet.\n"));
         return;
     }
     notatEdit->setText(valgt->text());
@@ -184,7 +181,7 @@ void Tmainform::aHentNotatExecute()
     nytNotatNavn = false;
 }
 
-void Tmainform::nytNotat()
+void Notatside::nytNotat()
 {
     if (!notatKanForlades(QStringLiteral("Nuværende notat er redigeret men ikke gemt.\nSkal der startes et nyt notat alligevel?")))
         return;
@@ -196,17 +193,17 @@ void Tmainform::nytNotat()
     notatEdit->setFocus();
 }
 
-void Tmainform::visNotatmappe()
+void Notatside::visNotatmappe()
 {
     StifinderVindue* stifinder = aktivStifinder();
     if (!stifinder) {
-        info->sig(QStringLiteral("Der skal være en Stifinder aktiv for denne funktion.\nAktiver en Stifinder og prøv igen!"));
+        program.beskeder()->sig(QStringLiteral("Der skal være en Stifinder aktiv for denne funktion.\nAktiver en Stifinder og prøv igen!"));
         return;
     }
     const QListWidgetItem* valgt = notatBox->currentItem();
     const std::optional<QString> navn = valgt ? tekstfilnavn(valgt->text()) : std::nullopt;
-    if (navn && QFileInfo(folders.NotatMappe + *navn).isFile())
-        stifinder->gaaTilFil(folders.NotatMappe + *navn);
+    if (navn && QFileInfo(program.folders.NotatMappe + *navn).isFile())
+        stifinder->gaaTilFil(program.folders.NotatMappe + *navn);
     else
-        stifinder->gaaTilMappe(QDir::cleanPath(folders.NotatMappe));
+        stifinder->gaaTilMappe(QDir::cleanPath(program.folders.NotatMappe));
 }

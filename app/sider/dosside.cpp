@@ -1,15 +1,17 @@
 // The page "Dos": the list of console commands, each a file in dosMappe whose name is the command
 // and whose lines are its description, and the buttons that open a console or the run box.
+#include "app/sider/dosside.h"
+
+#include "app/gemtekstfil.h"
 #include "app/handlingsregler.h"
 #include "app/kontroller.h"
 #include "app/ombrydningslayout.h"
 #include "app/ombrudtefaner.h"
-#include "app/rulbarside.h"
-#include "app/tmainform.h"
+#include "app/programkontekst.h"
+#include "app/soegpaanettet.h"
 #include "app/treopenfiler.h"
-#include "boxes/tinfform.h"
+#include "core/beskeder.h"
 #include "core/pathhelpers.h"
-#include "core/soegeadresse.h"
 #include "core/tekstfilnavn.h"
 #include "platform/textfile.h"
 
@@ -23,7 +25,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -45,10 +46,10 @@ QString kommandoAf(const QString& fil) { return tekstAfFilnavn(QFileInfo(fil).co
 
 }  // namespace
 
-void Tmainform::byggeDosside()
+Dosside::Dosside(Programkontekst& program, QWidget* parent)
+    : QWidget(parent), program(program), regler(new Handlingsregler(this)), dosFiler(new TReopenFilerY(this))
 {
-    QWidget* side = bogside(funkBog, 2);
-    dosFiler = new TReopenFilerY(this);
+    QWidget* side = this;
     dosFiler->Itemtype = itFil;
     auto* dosBog = new QTabWidget(side);
     dosBog->setObjectName(QStringLiteral("dosBog"));
@@ -75,7 +76,7 @@ void Tmainform::byggeDosside()
     const auto valgt = [this] { return dosBoxen->currentRow(); };
     const auto handlingMedRegel = [this](const char* navn, const QString& tekst, const QString& hint,
                                          std::function<void()> udfoer, std::function<bool()> Update) {
-        QAction* action = handling(navn, tekst, hint, {}, std::move(udfoer));
+        QAction* action = regler->handlingMedGenvej(navn, tekst, hint, {}, std::move(udfoer));
         regler->tilfoej(action, std::move(Update));
         return action;
     };
@@ -134,7 +135,10 @@ void Tmainform::byggeDosside()
                                        [this] { nyDos(); },
                                        [this] { return !dosEdit->text().isEmpty() || !dosMemo->document()->isEmpty(); });
     QAction* googleUrlDos = handlingMedRegel("googleUrlDos", QString(), QStringLiteral("Søg på Google"),
-                                             [this] { soegPaaNettet(Soegetjeneste::Google, dosEdit->text()); },
+                                             [this] {
+                                                 soegPaaNettet(*this->program.beskeder(), Soegetjeneste::Google,
+                                                               dosEdit->text());
+                                             },
                                              [this] { return !dosEdit->text().isEmpty(); });
     connect(dosEdit, &QLineEdit::textChanged, regler, &Handlingsregler::opdaterSenere);
     connect(dosMemo, &QPlainTextEdit::textChanged, regler, &Handlingsregler::opdaterSenere);
@@ -161,22 +165,25 @@ void Tmainform::byggeDosside()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(medOmbrudteFaner(dosBog), 1);
     layout->addWidget(ombrudtRaekke(
-        side, {konsolknap("dosKnap", QStringLiteral("Konsol"), QStringLiteral("Åben en dos-konsol"), [this] { dosKnapClick(); }),
+        side, {konsolknap("dosKnap", QStringLiteral("Konsol"), QStringLiteral("Åben en dos-konsol"), [this] { Q_EMIT konsolOensket(); }),
                konsolknap("SpeedButton81", QStringLiteral("PowerShell"), QStringLiteral("Åben en PowerShell-konsol"),
-                          [this] { SpeedButton81Click(); }),
+                          [this] { Q_EMIT powerShellOensket(); }),
                konsolknap("goboxButton", QStringLiteral("Kørkassen"), QStringLiteral("Åbner Kør-kassen"),
-                          [this] { aGoBoksExecute(); })}));
+                          [this] { Q_EMIT koerboksOensket(); })}));
+    regler->opdaterSenere();
 }
 
-void Tmainform::hentDosFiler()
+void Dosside::setBeskeder(Beskeder* beskeder) { dosFiler->setBeskeder(beskeder); }
+
+void Dosside::hentDosFiler()
 {
-    dosFiler->Itemfile = folders.OptMappe + QStringLiteral("dosfiler.txt");
+    dosFiler->Itemfile = program.folders.OptMappe + QStringLiteral("dosfiler.txt");
     if (QFileInfo::exists(dosFiler->Itemfile)) {
         dosFiler->HentReopenFiler();
         return;
     }
     // A first start lists the command files there are, in name order, and keeps that list.
-    const QFileInfoList filer = QDir(folders.dosMappe).entryInfoList(
+    const QFileInfoList filer = QDir(program.folders.dosMappe).entryInfoList(
         {QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
     for (const QFileInfo& fil : filer.mid(0, dosFiler->Filantal))
         dosFiler->InsertItem(fil.filePath(), kommandoAf(fil.fileName()));
@@ -185,7 +192,7 @@ void Tmainform::hentDosFiler()
         gemDosListe();
 }
 
-bool Tmainform::gemDosListe()
+bool Dosside::gemDosListe()
 {
     // The list says itself when its file could not be written.
     if (!dosFiler->GemReopenFiler()) {
@@ -196,20 +203,20 @@ bool Tmainform::gemDosListe()
     return true;
 }
 
-void Tmainform::aInsertDosExecute()
+void Dosside::aInsertDosExecute()
 {
     const std::optional<QString> filnavn = tekstfilnavn(dosEdit->text().trimmed());
     if (!filnavn) {
-        info->sig(QStringLiteral("Teksten kan ikke bruges som filnavn."));
+        program.beskeder()->sig(QStringLiteral("Teksten kan ikke bruges som filnavn."));
         return;
     }
-    const QString fil = kommandofil(folders.dosMappe, *filnavn);
+    const QString fil = kommandofil(program.folders.dosMappe, *filnavn);
     const QString kommando = kommandoAf(fil);
     if (QFileInfo::exists(fil)
-        && !beskeder()->spoerg(QStringLiteral("Filen ") + kommando + QStringLiteral(" eksisterer allerede.\nSkal den overskrives?"),
+        && !program.beskeder()->spoerg(QStringLiteral("Filen ") + kommando + QStringLiteral(" eksisterer allerede.\nSkal den overskrives?"),
                                Beskeder::AlleCheck::Skjul).ja)
         return;
-    if (!gemTekstfil(fil, dosMemo->toPlainText()))
+    if (!gemTekstfil(*program.beskeder(), fil, dosMemo->toPlainText()))
         return;
     dosFiler->InsertItem(fil, kommando);
     if (!gemDosListe())
@@ -222,11 +229,11 @@ void Tmainform::aInsertDosExecute()
         nyDos();
 }
 
-void Tmainform::aSletDosExecute()
+void Dosside::aSletDosExecute()
 {
     const int row = dosBoxen->currentRow();
     if (row < 0
-        || !beskeder()->spoerg(QStringLiteral("Skal kommandoen ") + dosFiler->GetCaption(row) + QStringLiteral(" slettes?"),
+        || !program.beskeder()->spoerg(QStringLiteral("Skal kommandoen ") + dosFiler->GetCaption(row) + QStringLiteral(" slettes?"),
                                Beskeder::AlleCheck::Skjul).ja)
         return;
     dosFiler->DeleteItem(row);
@@ -234,7 +241,7 @@ void Tmainform::aSletDosExecute()
     gemDosKnap->setEnabled(true);
 }
 
-void Tmainform::flytDos(int retning)
+void Dosside::flytDos(int retning)
 {
     const int row = dosBoxen->currentRow();
     if (!(retning < 0 ? dosFiler->flytOp(row) : dosFiler->flytNed(row)))
@@ -244,7 +251,7 @@ void Tmainform::flytDos(int retning)
     gemDosKnap->setEnabled(true);
 }
 
-void Tmainform::sorterDos()
+void Dosside::sorterDos()
 {
     const int antal = dosFiler->Antal();
     if (antal < 2)
@@ -270,7 +277,7 @@ void Tmainform::sorterDos()
         flyttet = flyttet || flytter;
     }
     if (!flyttet) {
-        info->sig(QStringLiteral("Listen var sorteret i forvejen.\nDer blev altså ikke flyttet nogen elementer."));
+        program.beskeder()->sig(QStringLiteral("Listen var sorteret i forvejen.\nDer blev altså ikke flyttet nogen elementer."));
         return;
     }
     dosFiler->MakeListeMenu();
@@ -280,7 +287,7 @@ void Tmainform::sorterDos()
     gemDosKnap->setEnabled(true);
 }
 
-void Tmainform::redigerDos(QTabWidget* dosBog)
+void Dosside::redigerDos(QTabWidget* dosBog)
 {
     const int row = dosBoxen->currentRow();
     if (row < 0)
@@ -292,7 +299,7 @@ void Tmainform::redigerDos(QTabWidget* dosBog)
     dosBog->setCurrentIndex(1);
 }
 
-void Tmainform::nyDos()
+void Dosside::nyDos()
 {
     dosEdit->clear();
     dosMemo->clear();
