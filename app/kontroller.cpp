@@ -1,6 +1,7 @@
 #include "app/kontroller.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
@@ -37,4 +38,11 @@ void lukVindue(QWidget* vindue)
         sub->close();
     else
         vindue->close();
+}
+
+QLabel* forklaring(const QString& tekst, QWidget* parent)
+{
+    auto* label = new QLabel(tekst, parent);
+    label->setWordWrap(true);
+    return label;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QAction;
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -26,6 +27,9 @@ QPushButton* tekstknap(const char* navn, const QString& tekst, const QString& hi
 QPushButton* knapFor(QAction* action, const QString& tekst, const QString& hint, QWidget* parent);
 // A button that shows an action's caption and hint and follows them as they change.
 QPushButton* knapFor(QAction* action, QWidget* parent);
+
+// A label of an explanation, its lines wrapped to the width it gets.
+QLabel* forklaring(const QString& tekst, QWidget* parent);
 
 // Closes a window: its frame when it stands inside the main window, else itself.
 void lukVindue(QWidget* vindue);

@@ -229,12 +229,7 @@ private:
     // The files the current program runs with: an active explorer's selected files, else the
     // current element, each quoted.
     QString parameterTekst();
-    // The program page's buttons and page list.
-    void byggeIndholdslister();
     void byggeSider();
-    QWidget* byggeSikkerhed();
-    QWidget* byggePanelIndhold();
-    QWidget* byggeAabningsmaader();
     QWidget* byggeStiPanel();
     void byggeStatusbar();
     void byggeHandlinger();

@@ -1,6 +1,8 @@
 // The main window's actions, the buttons that carry them, and their enable rules.
 #include "app/elementvinduer.h"
 #include "app/handlingsregler.h"
+#include "app/rulbarside.h"
+#include "app/sider/funktionsside.h"
 #include "app/sider/genvejsside.h"
 #include "app/tmainform.h"
 
@@ -14,6 +16,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 QAction* Tmainform::handling(const char* navn, const QString& tekst, const QString& hint, const QKeySequence& genvej,
                              std::function<void()> udfoer)
@@ -194,7 +197,14 @@ void Tmainform::byggeHandlinger()
         vis->setProperty("ikon", vis->isEnabled() ? 22 : 73);
     });
 
-    byggeIndholdslister();
+    QList<QAction*> funktioner;
+    for (const char* navn : {"aStifinder", "aVisKlipbordet", "aVisStifinder", "findTekst", "OpretSmappe", "aBilledGal",
+                             "progInsert", "opretGenveje", "aInfo", "aInsertMappe", "aInsertGenvej", "aFindDoc", "winApp",
+                             "aWmi", "visKalender"})
+        funktioner.append(handlinger.value(QLatin1String(navn)));
+    auto* programmer = new QVBoxLayout(bogside(funkBog, 0));
+    programmer->setContentsMargins(0, 0, 0, 0);
+    programmer->addWidget(new Funktionsside(*this, funktioner, funkBog));
 
     connect(mdiArea, &QMdiArea::subWindowActivated, regler, &Handlingsregler::opdaterSenere);
     connect(Hovedbog, &QTabWidget::currentChanged, regler, &Handlingsregler::opdaterSenere);

@@ -1,26 +1,13 @@
 // The way to the help pages: the left panel's page 5 that the help pages fill, F1 and the buttons
-// that open a page, and the program page's list of help pages.
-#include "app/aktivertaster.h"
+// that open a page.
 #include "app/elementvinduer.h"
-#include "app/rulbarside.h"
 #include "app/tmainform.h"
 #include "boxes/tinfform.h"
-#include "core/beskeder.h"
 #include "platform/registry.h"
 #include "platform/shell.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QTabWidget>
-#include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 QWidget* Tmainform::byggeInfoside(QWidget* parent)
@@ -101,53 +88,4 @@ void Tmainform::informationsKnappenClick()
     } else {
         InfoHelp(sider.value(side));
     }
-}
-
-void Tmainform::byggeIndholdslister()
-{
-    // Page 0, "Programmer": the buttons of the program's functions and the list of their pages.
-    QWidget* programmer = bogside(funkBog, 0);
-    auto* layout = new QVBoxLayout(programmer);
-    auto* nem = new QGroupBox(QStringLiteral("Nem-funktioner"), programmer);
-    nem->setObjectName(QStringLiteral("nemFunktioner"));
-    auto* knapper = new QGridLayout(nem);
-    int i = 0;
-    for (const char* navn : {"aStifinder", "aVisKlipbordet", "aVisStifinder", "findTekst", "OpretSmappe", "aBilledGal",
-                             "progInsert", "opretGenveje", "aInfo", "aInsertMappe", "aInsertGenvej", "aFindDoc", "winApp",
-                             "aWmi", "visKalender"}) {
-        auto* knap = new QToolButton(nem);
-        knap->setDefaultAction(handlinger.value(QLatin1String(navn)));
-        knap->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        knap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        knapper->addWidget(knap, i / 2, i % 2);
-        ++i;
-    }
-    layout->addWidget(nem);
-    auto* progInfoListe = new QTreeWidget(programmer);
-    progInfoListe->setObjectName(QStringLiteral("progInfoListe"));
-    progInfoListe->setHeaderLabel(QStringLiteral("Information"));
-    progInfoListe->setRootIsDecorated(false);
-    const char* const programsider[][2] = {
-        {"Klipbord", "Klipbordet.html"},
-        {"Filfinder med Klipbord", "Stifinderen.html"},
-        {"Opret genvej", "Genveje.html"},
-        {"Indfør program", "Indfør programmer.html"},
-        {"Opret mappestrukturer", "Opret mappestrukturer.html"},
-        {"Søg i tekstdokumenter", "Søg i tekstfiler.html"},
-        {"Galleri til jpg, ico samt bmp filer", "Billeder.html"},
-        {"Kalender med funktioner", "Kalender.html"},
-        {"WMI", "WMI.html"},
-        {"Window applets", "Applets.html"},
-    };
-    for (const auto& [tekst, side] : programsider) {
-        auto* linje = new QTreeWidgetItem(progInfoListe, {QString::fromUtf8(tekst)});
-        linje->setData(0, Qt::UserRole, QString::fromUtf8(side));
-    }
-    const auto aabnProgramside = [this, progInfoListe] {
-        if (QTreeWidgetItem* linje = progInfoListe->currentItem())
-            InfoHelp(linje->data(0, Qt::UserRole).toString());
-    };
-    connect(progInfoListe, &QTreeWidget::itemDoubleClicked, this, aabnProgramside);
-    new AktiverTaster(progInfoListe, aabnProgramside);
-    layout->addWidget(progInfoListe, 1);
 }

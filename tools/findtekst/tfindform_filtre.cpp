@@ -19,17 +19,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel* forklaring(const QString& tekst, QWidget* parent)
-{
-    auto* label = new QLabel(tekst, parent);
-    label->setWordWrap(true);
-    return label;
-}
-
-}  // namespace
-
 QWidget* Tfindform::byggeFiltreside()
 {
     auto* side = new QWidget(this);
