@@ -4,6 +4,7 @@
 #include "app/handlingsregler.h"
 #include "app/leveretprogram.h"
 #include "app/hintfilter.h"
+#include "app/opstartsprogram.h"
 #include "app/returnknap.h"
 #include "app/indstillingsbinder.h"
 #include "app/sider/dosside.h"
@@ -113,15 +114,13 @@ void Tmainform::byggeVindue()
     setCentralWidget(centre);
     byggeStatusbar();
     byggeHandlinger();
+    startprogram = new Opstartsprogram(*this, this);
+    connect(startprogram, &Opstartsprogram::opstartsmappeAendret, this,
+            [this](const QString& mappe) { aktiverWinform(true, mappe); });
     byggeSider();
     byggeStrukturMenu();
     connect(mdiArea, &QMdiArea::subWindowActivated, this, &Tmainform::registrerElement);
     connect(elementTabs, &QTabBar::currentChanged, this, &Tmainform::tcChange);
-
-    spTimer = new QTimer(this);
-    spTimer->setObjectName(QStringLiteral("startProgTimer"));
-    spTimer->setInterval(1000);
-    connect(spTimer, &QTimer::timeout, this, &Tmainform::startProgTimerTimer);
 }
 
 void Tmainform::CreateMapper()
@@ -372,7 +371,7 @@ bool Tmainform::maaLukke()
 
 void Tmainform::FormClose()
 {
-    spTimer->stop();
+    startprogram->startProgTimer()->stop();
     CloseAlleElementerExecute();
     // Explorer windows close from the highest number down; whatever numbering leaves open is
     // closed after them, so the program always ends.

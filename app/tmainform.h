@@ -25,12 +25,12 @@ class QMenu;
 class QSystemTrayIcon;
 class QTabBar;
 class QTabWidget;
-class QTimer;
 class QToolButton;
 class Hjaelpesider;
 class Egenskabsside;
 class Genvejsside;
 class Notatside;
+class Opstartsprogram;
 class Programside;
 class Dosside;
 class Soegeside;
@@ -59,10 +59,6 @@ public:
     bool GemOpt();
     void defaultOpt();
 
-    void startProgDoButtonClick();
-    void makeOpstartProg();
-    void startProgTimerTimer();
-    QTimer* startProgTimer() const { return spTimer; }
 
     // Opening and running files, consoles and the system's file manager. Failures of the shell
     // are shown in the information box through ErrorInfo.
@@ -208,8 +204,6 @@ public:
     // A window shows its hints only while an operation runs and "Vis hints" is on.
     void anvendHints(QWidget* vindue) override;
     bool MsRedigeret = false;
-    QString SPtimerFilename;
-    int SPtimerCount = 0;
     QString startMappe;  // handed to "Stifinder 1"
 
 protected:
@@ -289,7 +283,7 @@ private:
     QHash<QString, QAction*> handlinger;
     Handlingsregler* regler = nullptr;
     HintFilter* hints = nullptr;
-    QTimer* spTimer = nullptr;
+    Opstartsprogram* startprogram = nullptr;
     QMdiArea* mdiArea = nullptr;
     QTabBar* elementTabs = nullptr;
     QWidget* mainPanel = nullptr;

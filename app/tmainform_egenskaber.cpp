@@ -1,5 +1,6 @@
 // The properties pages and what their options do at once.
 #include "app/indstillingsbinder.h"
+#include "app/opstartsprogram.h"
 #include "app/rulbarside.h"
 #include "app/sider/aabningsside.h"
 #include "app/sider/egenskabsside.h"
@@ -56,7 +57,7 @@ void Tmainform::byggeSider()
     egenskabsside = new Egenskabsside(*this, *binder, Programbog);
     connect(egenskabsside, &Egenskabsside::bogfanerValgt, this, &Tmainform::anvendBogfaner);
     connect(egenskabsside, &Egenskabsside::stoerrelseOensket, this, qOverload<const QSize&>(&Tmainform::resize));
-    connect(egenskabsside, &Egenskabsside::opstartsprogramOensket, this, &Tmainform::startProgDoButtonClick);
+    connect(egenskabsside, &Egenskabsside::opstartsprogramOensket, startprogram, &Opstartsprogram::startProgDoButtonClick);
     iBogside(Programbog, 0, egenskabsside, true);
     iBogside(Programbog, 1, new Klipbordsside(handlinger.value("aSammeKlipbord"), Programbog), false);
     iBogside(Programbog, 2, new Strukturside(*this, *binder, Programbog), false);
