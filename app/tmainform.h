@@ -33,7 +33,6 @@ class Notatside;
 class Opstartsprogram;
 class Programside;
 class Dosside;
-class Soegeside;
 class Tinfform;
 class Tspform;
 
@@ -295,7 +294,6 @@ private:
     Genvejsside* genvejsside = nullptr;
     Hjaelpesider* hjaelpesider = nullptr;
     QWidget* infoPlads = nullptr;
-    Soegeside* soegeside = nullptr;
     Dosside* dosside = nullptr;
     Programside* programside = nullptr;
     Notatside* notatside = nullptr;

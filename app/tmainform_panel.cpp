@@ -119,7 +119,7 @@ QWidget* Tmainform::byggeVenstrePanel()
             Hovedbog->setCurrentIndex(side);
         HovedbogChange();
     });
-    soegeside = new Soegeside(*this, Hovedbog);
+    auto* soegeside = new Soegeside(*this, Hovedbog);
     addActions(soegeside->vindueshandlinger());
     notatside = new Notatside(*this, [this] { return aktivStifinder(); }, Hovedbog);
     programside = new Programside(*this, *binder, Hovedbog);
