@@ -1,4 +1,4 @@
-#include "explorer/hjaelpknap.h"
+#include "explorer/sider/hjaelpknap.h"
 
 #include "app/programkontekst.h"
 
