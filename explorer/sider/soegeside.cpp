@@ -1,6 +1,6 @@
 // The explorer's search page: folders and files below the current folder whose names hold a text,
-// searched on the thread pool while the window stays in use, and the files of one extension shown
-// in the folder-and-file tree.
+// searched on a thread of its own while the window stays in use, and the files of one extension
+// shown in the folder-and-file tree.
 #include "explorer/sider/soegeside.h"
 
 #include "app/handlingsregler.h"
