@@ -82,24 +82,25 @@ Aktuelleside::Aktuelleside(Programkontekst& main, Sidevaert& vaert, Klipbordsvae
         aMappeFilSize->setEnabled(false);
         this->klipbord.beregnKlipbordStoerrelse();
     });
-    regler.tilfoej(aMappeFilSize, [this] {
-        return this->klipbord.funktionerTilladt() && sizeLabel->text() != u"Beregner...";
-    });
+    regler.tilfoej(aMappeFilSize,
+                   [this] { return this->klipbord.funktionerTilladt() && sizeLabel->text() != u"Beregner..."; });
     byteInfoButton->setDefaultAction(aMappeFilSize);
     form->addRow(byteInfoButton, sizeLabel);
     form->addRow(byggeKlipbordsKnapper());
-    form->addRow(hjaelpRaekke(hjaelpKnap("infoIndstillingerButton", QStringLiteral("Information om specifikke egenskaber"),
-                                         QStringLiteral("indstillinger.html"), main, this)));
+    form->addRow(
+        hjaelpRaekke(hjaelpKnap("infoIndstillingerButton", QStringLiteral("Information om specifikke egenskaber"),
+                                QStringLiteral("indstillinger.html"), main, this)));
     using S = StifinderIndstillinger;
-    auto* spm = vaert.indstillingsbinder().valgGruppe("spmBox", QStringLiteral("Sæt ind og slet"),
-                                   {QStringLiteral("Spørg altid"), QStringLiteral("Kun før Slet"), QStringLiteral("Spørg aldrig")},
-                                   &S::spmBox, {}, this);
+    auto* spm = vaert.indstillingsbinder().valgGruppe(
+        "spmBox", QStringLiteral("Sæt ind og slet"),
+        {QStringLiteral("Spørg altid"), QStringLiteral("Kun før Slet"), QStringLiteral("Spørg aldrig")}, &S::spmBox, {},
+        this);
     spm->setToolTip(QStringLiteral("Hvornår skal der spørges om handling skal gennemføres"));
     form->addRow(spm);
     auto* result = vaert.indstillingsbinder().valgGruppe("resultBox", QStringLiteral("Sæt ind"),
-                                      {QStringLiteral("Overskriv ikke"), QStringLiteral("Overskriv"),
-                                       QStringLiteral("Opret kopi"), QStringLiteral("Spørg")},
-                                      &S::resultBox, {}, this);
+                                                         {QStringLiteral("Overskriv ikke"), QStringLiteral("Overskriv"),
+                                                          QStringLiteral("Opret kopi"), QStringLiteral("Spørg")},
+                                                         &S::resultBox, {}, this);
     result->setToolTip(QStringLiteral("Hvad skal der gøres i forbindelse med Sæt-ind funktionen"));
     form->addRow(result);
     const struct {
@@ -119,28 +120,35 @@ Aktuelleside::Aktuelleside(Programkontekst& main, Sidevaert& vaert, Klipbordsvae
          &S::visIndstillingerCheck},
     };
     const QHash<QString, std::pair<const char*, QString>> info = {
-        {"DragDropCheck", {"KlipInf06", QStringLiteral("Hvis \"Anvend Drag-Drop-kopiering\" er valg, slettes der ikke efter "
-                                                      "Drag-Drop-kopiering selvom det foregår på samme drev.\nDet svarer "
-                                                      "således til normalkopiering men udført som drag-drop handling.")}},
-        {"opdaterCheck", {"KlipInf07", QStringLiteral("Bestem om mappestrukturen altid skal opdateres efter \"Sæt-Ind\" eller "
-                                                     "ej.\nHvis ikke skal den opdateres manuelt efter handlinger, hvor det er "
-                                                     "nødvendigt.")}},
-        {"LukCheck", {"KlipInf03", QStringLiteral("Bestemmer om progressbokse skal lukkes automatisk efter brug.\nI modsat "
-                                                 "fald skal de lukkes manuelt.")}},
-        {"rydCheck", {"KlipInf02", QStringLiteral("Vælg om alle valgte emner i listerne skal slettes efter \"Sæt-ind\".\n"
-                                                 "Imodsat fald bevares de. De skal så slettes manuelt, når det er relevant.\n"
-                                                 "Det kan anvendes, hvis det kopierede skal indsættes flere steder.")}},
-        {"visKlipbordCheck", {"KlipInf01", QStringLiteral("Vælg om kopierings-listerne skal vises efter hver "
-                                                         "kopierings-handling.")}},
-        {"visIndstillingerCheck", {"klipInf", QStringLiteral("Åben altid siden med indstillinger for funktioner, når der "
-                                                            "klippes eller kopieres.")}},
+        {"DragDropCheck",
+         {"KlipInf06", QStringLiteral("Hvis \"Anvend Drag-Drop-kopiering\" er valg, slettes der ikke efter "
+                                      "Drag-Drop-kopiering selvom det foregår på samme drev.\nDet svarer "
+                                      "således til normalkopiering men udført som drag-drop handling.")}},
+        {"opdaterCheck",
+         {"KlipInf07", QStringLiteral("Bestem om mappestrukturen altid skal opdateres efter \"Sæt-Ind\" eller "
+                                      "ej.\nHvis ikke skal den opdateres manuelt efter handlinger, hvor det er "
+                                      "nødvendigt.")}},
+        {"LukCheck",
+         {"KlipInf03", QStringLiteral("Bestemmer om progressbokse skal lukkes automatisk efter brug.\nI modsat "
+                                      "fald skal de lukkes manuelt.")}},
+        {"rydCheck",
+         {"KlipInf02", QStringLiteral("Vælg om alle valgte emner i listerne skal slettes efter \"Sæt-ind\".\n"
+                                      "Imodsat fald bevares de. De skal så slettes manuelt, når det er relevant.\n"
+                                      "Det kan anvendes, hvis det kopierede skal indsættes flere steder.")}},
+        {"visKlipbordCheck",
+         {"KlipInf01", QStringLiteral("Vælg om kopierings-listerne skal vises efter hver "
+                                      "kopierings-handling.")}},
+        {"visIndstillingerCheck",
+         {"klipInf", QStringLiteral("Åben altid siden med indstillinger for funktioner, når der "
+                                    "klippes eller kopieres.")}},
     };
     for (const auto& check : checks) {
         // The clipboard is shown after gathering as the box says, once the window has started.
         std::function<void()> effekt;
         if (check.felt == &S::visKlipbordCheck)
             effekt = [this] { this->klipbord.visKlipbordAendret(); };
-        QCheckBox* box = vaert.indstillingsbinder().afkrydsning(check.navn, QString::fromUtf8(check.tekst), check.felt, effekt, this);
+        QCheckBox* box = vaert.indstillingsbinder().afkrydsning(check.navn, QString::fromUtf8(check.tekst), check.felt,
+                                                                effekt, this);
         box->setToolTip(QString::fromUtf8(check.hint));
         const auto& [knapNavn, tekst] = info.value(QLatin1String(check.navn));
         auto* raekke = new QHBoxLayout;
@@ -148,8 +156,9 @@ Aktuelleside::Aktuelleside(Programkontekst& main, Sidevaert& vaert, Klipbordsvae
         raekke->addWidget(box, 1);
         form->addRow(raekke);
     }
-    form->addRow(infoKnap("infSammeK", QStringLiteral("Hvis \"Anvend samme klipbord\" vælges, anvender alle stifindere samme "
-                                                      "klipbord.\nI modsat fald har hver stifinder sit eget klipbord."),
+    form->addRow(infoKnap("infSammeK",
+                          QStringLiteral("Hvis \"Anvend samme klipbord\" vælges, anvender alle stifindere samme "
+                                         "klipbord.\nI modsat fald har hver stifinder sit eget klipbord."),
                           main, this));
 }
 
@@ -166,10 +175,12 @@ QWidget* Aktuelleside::byggeKlipbordsKnapper()
         button->setDefaultAction(action);
         row->addWidget(button, 0, Qt::AlignLeft);
     };
-    knap(nyHandling(this, regler, "aAnnullerMapper", QStringLiteral("Annuller kopiering af mapper"), {}, [this] { annuller(true, false); }));
-    knap(nyHandling(this, regler, "aAnnullerFiler", QStringLiteral("Annuller kopiering af filer"), {}, [this] { annuller(false, true); }));
-    knap(nyHandling(this, regler, "AnnullerKopiering", QStringLiteral("Annuller kopiering: Ctrl+Z"), Qt::CTRL | Qt::Key_Z,
-                  [this] { annuller(true, true); }));
+    knap(nyHandling(this, regler, "aAnnullerMapper", QStringLiteral("Annuller kopiering af mapper"), {},
+                    [this] { annuller(true, false); }));
+    knap(nyHandling(this, regler, "aAnnullerFiler", QStringLiteral("Annuller kopiering af filer"), {},
+                    [this] { annuller(false, true); }));
+    knap(nyHandling(this, regler, "AnnullerKopiering", QStringLiteral("Annuller kopiering: Ctrl+Z"),
+                    Qt::CTRL | Qt::Key_Z, [this] { annuller(true, true); }));
     QAction* aAnnullerMapper = findChild<QAction*>(QStringLiteral("aAnnullerMapper"));
     QAction* aAnnullerFiler = findChild<QAction*>(QStringLiteral("aAnnullerFiler"));
     QAction* AnnullerKopiering = findChild<QAction*>(QStringLiteral("AnnullerKopiering"));
@@ -180,8 +191,9 @@ QWidget* Aktuelleside::byggeKlipbordsKnapper()
     regler.tilfoej(aAnnullerMapper, [this] { return klipbord.klipbordslinjer(true) > 0; });
     regler.tilfoej(aAnnullerFiler, [this] { return klipbord.klipbordslinjer(false) > 0; });
     regler.tilfoej(AnnullerKopiering, [this] { return klipbord.klipbordselementer() > 0; });
-    const QString infKlipbord = QStringLiteral("Funktionen beregner hvor meget valgte mapper og filer i Klipbordet fylder.\n"
-                                               "Dette kan tage lidt tid, alt efter hvor meget der er placeret i Klipbordet.");
+    const QString infKlipbord = QStringLiteral(
+        "Funktionen beregner hvor meget valgte mapper og filer i Klipbordet fylder.\n"
+        "Dette kan tage lidt tid, alt efter hvor meget der er placeret i Klipbordet.");
     row->addWidget(infoKnap("infKlipbord", infKlipbord, main, panel), 0, Qt::AlignLeft);
     return panel;
 }

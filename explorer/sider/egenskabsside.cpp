@@ -40,21 +40,26 @@ Egenskabsside::Egenskabsside(Programkontekst& main, Sidevaert& vaert, Klipbordsv
     using S = StifinderIndstillinger;
     visLayout->addLayout(hjaelpRaekke(hjaelpKnap("informationsKnap", QStringLiteral("Information om egenskaber"),
                                                  QStringLiteral("Andre egenskaber.html"), main, visning)));
-    visLayout->addWidget(binder.afkrydsning("udfoldCheck", QStringLiteral("Vis alle markerknapper"), &S::udfoldCheck,
-                                             [this] { Q_EMIT markerknapperAendret(); }, visning));
+    visLayout->addWidget(binder.afkrydsning(
+        "udfoldCheck", QStringLiteral("Vis alle markerknapper"), &S::udfoldCheck,
+        [this] { Q_EMIT markerknapperAendret(); }, visning));
     const QStringList placering = {QStringLiteral("Oppe"), QStringLiteral("Nede"), QStringLiteral("Ude")};
-    visLayout->addWidget(binder.valgGruppe("redskabsCheck", QStringLiteral("Placering"), placering,
-                                            &S::redskabsCheck, [this] { Q_EMIT redskabsplaceringAendret(); }, visning));
-    visLayout->addWidget(binder.valgGruppe("fanePlaceringsBox", QStringLiteral("Placering"),
-                                            {QStringLiteral("Venstre"), QStringLiteral("Top"), QStringLiteral("Højre")},
-                                            &S::fanePlaceringsBox, [this] { Q_EMIT faneplaceringAendret(); }, visning));
+    visLayout->addWidget(binder.valgGruppe(
+        "redskabsCheck", QStringLiteral("Placering"), placering, &S::redskabsCheck,
+        [this] { Q_EMIT redskabsplaceringAendret(); }, visning));
+    visLayout->addWidget(binder.valgGruppe(
+        "fanePlaceringsBox", QStringLiteral("Placering"),
+        {QStringLiteral("Venstre"), QStringLiteral("Top"), QStringLiteral("Højre")}, &S::fanePlaceringsBox,
+        [this] { Q_EMIT faneplaceringAendret(); }, visning));
     const auto skift = [this] { Q_EMIT siderAendret(); };
-    visLayout->addWidget(binder.afkrydsning("tabVisCheck1", QStringLiteral("Kendte mapper"), &S::tabVisCheck1, skift, visning));
-    visLayout->addWidget(binder.afkrydsning("tabVisCheck2", QStringLiteral("Favoritter"), &S::tabVisCheck2, skift, visning));
-    visLayout->addWidget(binder.afkrydsning("tabVisCheck3", QStringLiteral("Fil og mappenavne"), &S::tabVisCheck3, skift,
-                                             visning));
-    visLayout->addWidget(binder.afkrydsning("tabVisCheck0", QStringLiteral("Besøgte mapper"), &S::tabVisCheck0, skift,
-                                             visning));
+    visLayout->addWidget(
+        binder.afkrydsning("tabVisCheck1", QStringLiteral("Kendte mapper"), &S::tabVisCheck1, skift, visning));
+    visLayout->addWidget(
+        binder.afkrydsning("tabVisCheck2", QStringLiteral("Favoritter"), &S::tabVisCheck2, skift, visning));
+    visLayout->addWidget(
+        binder.afkrydsning("tabVisCheck3", QStringLiteral("Fil og mappenavne"), &S::tabVisCheck3, skift, visning));
+    visLayout->addWidget(
+        binder.afkrydsning("tabVisCheck0", QStringLiteral("Besøgte mapper"), &S::tabVisCheck0, skift, visning));
     visLayout->addWidget(byggeKlipbordsOverfoersel(visning));
     visLayout->addStretch();
     egenskabsBogen->addTab(visning, QStringLiteral("Egenskaber"));
@@ -63,8 +68,9 @@ Egenskabsside::Egenskabsside(Programkontekst& main, Sidevaert& vaert, Klipbordsv
     auto* stifLayout = new QVBoxLayout(stifinder);
     stifindernavnLabel = new QLabel(stifinder);
     stifindernavnLabel->setObjectName(QStringLiteral("stifindernavnLabel"));
-    auto* navnRaekke = hjaelpRaekke(hjaelpKnap("informationsKnappen", QStringLiteral("Information om specifikke egenskaber"),
-                                               QStringLiteral("Særlige egenskaber.html"), main, stifinder));
+    auto* navnRaekke =
+        hjaelpRaekke(hjaelpKnap("informationsKnappen", QStringLiteral("Information om specifikke egenskaber"),
+                                QStringLiteral("Særlige egenskaber.html"), main, stifinder));
     navnRaekke->insertWidget(0, stifindernavnLabel);
     stifLayout->addLayout(navnRaekke);
     QCheckBox* privatCheckBox = binder.afkrydsning(
@@ -84,9 +90,9 @@ Egenskabsside::Egenskabsside(Programkontekst& main, Sidevaert& vaert, Klipbordsv
     for (QAbstractButton* knap : opstartGruppe->findChildren<QAbstractButton*>())
         ombrydKnaptekst(knap);
     stifLayout->addWidget(opstartGruppe);
-    stifLayout->addWidget(binder.afkrydsning("hiddenCheck", QStringLiteral("Vis skjulte filer og mapper"),
-                                              &S::hiddenCheck, [this] { this->vaert.strukturCompo().setShowHidden(this->vaert.indstillinger().hiddenCheck); },
-                                              stifinder));
+    stifLayout->addWidget(binder.afkrydsning(
+        "hiddenCheck", QStringLiteral("Vis skjulte filer og mapper"), &S::hiddenCheck,
+        [this] { this->vaert.strukturCompo().setShowHidden(this->vaert.indstillinger().hiddenCheck); }, stifinder));
     stifLayout->addStretch();
     egenskabsBogen->addTab(stifinder, QStringLiteral("Stifinder"));
 }
@@ -104,8 +110,8 @@ QWidget* Egenskabsside::byggeKlipbordsOverfoersel(QWidget* side)
     auto* row = new QHBoxLayout;
     auto* overfoer = new QToolButton(box);
     Handlingsregler& regler = vaert.handlingsregler();
-    QAction* transfer = nyHandling(this, regler, "KlipbordsdataTransfer", QStringLiteral("Overfør klipbordsdata til andre klipborde"),
-                                   {}, [this] {
+    QAction* transfer = nyHandling(this, regler, "KlipbordsdataTransfer",
+                                   QStringLiteral("Overfør klipbordsdata til andre klipborde"), {}, [this] {
                                        if (klipbord.overfoerKlipbordsdata())
                                            KDTcheck->setChecked(false);
                                    });
@@ -117,17 +123,18 @@ QWidget* Egenskabsside::byggeKlipbordsOverfoersel(QWidget* side)
     KDTcheck->setToolTip(QStringLiteral("Aktiver funktionen"));
     connect(KDTcheck, &QCheckBox::clicked, &regler, &Handlingsregler::opdaterSenere);
     regler.tilfoej(transfer, [this] {
-        return !main.opt.sammeKlipbord && KDTcheck->isChecked() && main.NewCount >= 2 && klipbord.klipbordselementer() > 0
-            && main.processCount == 0;
+        return !main.opt.sammeKlipbord && KDTcheck->isChecked() && main.NewCount >= 2 &&
+               klipbord.klipbordselementer() > 0 && main.processCount == 0;
     });
     auto* KDTinf = new QToolButton(box);
     KDTinf->setObjectName(QStringLiteral("KDTinf"));
     KDTinf->setText(QStringLiteral("?"));
     connect(KDTinf, &QToolButton::clicked, this, [this] {
-        main.beskeder()->sig(main.opt.sammeKlipbord
-                                 ? QStringLiteral("Denne funktion er ikke anvendelig, når filfinderne har fælles klipbord.")
-                                 : QStringLiteral("Overfør data fra klipbordet til andre klipborde.\nAfkryds feltet for "
-                                                  "at aktivere muligheden for at overføre data."));
+        main.beskeder()->sig(
+            main.opt.sammeKlipbord
+                ? QStringLiteral("Denne funktion er ikke anvendelig, når filfinderne har fælles klipbord.")
+                : QStringLiteral("Overfør data fra klipbordet til andre klipborde.\nAfkryds feltet for "
+                                 "at aktivere muligheden for at overføre data."));
     });
     layout->addWidget(overfoer);
     row->addWidget(KDTcheck);
@@ -142,8 +149,9 @@ QWidget* Egenskabsside::byggeKlipbordsOverfoersel(QWidget* side)
             [this] { main.visEgenskabsside(1, QStringLiteral("Program egenskaber")); });
     layout->addWidget(sammeKbutton);
     auto* gendan = new QToolButton(box);
-    QAction* gendannelse = nyHandling(this, regler, "klipbordsGendannelse", QStringLiteral("Gendan sidste klipbordsdata"), {},
-                                      [this] { klipbord.klipbordsGendannelse(); });
+    QAction* gendannelse =
+        nyHandling(this, regler, "klipbordsGendannelse", QStringLiteral("Gendan sidste klipbordsdata"), {},
+                   [this] { klipbord.klipbordsGendannelse(); });
     regler.tilfoej(gendannelse, [this] { return klipbord.kanGendanneKlipbord(); });
     gendan->setDefaultAction(gendannelse);
     gendan->defaultAction()->setText(QStringLiteral("Gendan data"));

@@ -39,41 +39,50 @@ Favoritside::Favoritside(Programkontekst& main, Sidevaert& vaert, bool filer, co
     auto* knapper = new QWidget(this);
     auto* raekke = new Ombrydningslayout(knapper);
     const auto komponent = [this]() -> TReopenFilerX& { return *FavListe; };
-    QListWidget* liste = listeboks(filer ? "favfilerListe" : "favoritliste",
-                                   filer ? QStringLiteral("Favoritfiler") : QStringLiteral("Favoritmapper"), &regler, this);
+    QListWidget* liste =
+        listeboks(filer ? "favfilerListe" : "favoritliste",
+                  filer ? QStringLiteral("Favoritfiler") : QStringLiteral("Favoritmapper"), &regler, this);
     const auto valgt = [liste] { return liste->currentRow(); };
     const auto sti = [komponent, valgt] { return komponent().GetFilnavn(valgt()); };
     const char* hjaelp = filer ? "fInformation" : "mInformation";
-    QToolButton* information = hjaelpKnap(hjaelp, QStringLiteral("Information"),
-                                          filer ? QStringLiteral("Favoritfiler.html") : QStringLiteral("Favoritmapper.html"),
-                                          main, knapper);
+    QToolButton* information =
+        hjaelpKnap(hjaelp, QStringLiteral("Information"),
+                   filer ? QStringLiteral("Favoritfiler.html") : QStringLiteral("Favoritmapper.html"), main, knapper);
     const QString tom = QStringLiteral("Der blev ikke fundet eksisterende emner i favoritlisten.");
-    QToolButton* vis = listeknap(this, regler, filer ? "FLVisMappe" : "MLVisMappe",
-                                 filer ? QStringLiteral("Indstil Struktur 2 til valgte fils mappe")
-                                       : QStringLiteral("Indstil Struktur 2 til valgte mappe"),
-                                 QStyle::SP_DirOpenIcon, [this, sti] { this->filer ? this->vaert.gaaTilFil(sti()) : this->vaert.gaaTilMappe(sti()); },
-                                 knapper);
-    QToolButton* punkt = listeknap(this, regler, filer ? "fxStruktur" : "fStruktur", QStringLiteral("Fremstil en punktstruktur"),
-                                   QStyle::SP_FileDialogListView,
-                                   [this, komponent, filer, tom] { listestruktur(this->vaert, this->main, komponent(), filer, true, filer, tom); }, knapper);
-    QToolButton* niveau = listeknap(this, regler, filer ? "fxStruktur1" : "fStruktur1", QStringLiteral("Fremstil en niveaustruktur"),
-                                    QStyle::SP_FileDialogDetailedView,
-                                    [this, komponent, filer, tom] { listestruktur(this->vaert, this->main, komponent(), filer, false, false, tom); },
-                                    knapper);
-    QToolButton* op = listeknap(this, regler, filer ? "FLop" : "fOp", QStringLiteral("Flyt valgte op"), QStyle::SP_ArrowUp,
-                                [this, komponent, valgt] { flyt(komponent(), valgt(), -1); }, knapper);
-    QToolButton* ned = listeknap(this, regler, filer ? "FLned" : "fNed", QStringLiteral("Flyt valgte ned"), QStyle::SP_ArrowDown,
-                                 [this, komponent, valgt] { flyt(komponent(), valgt(), 1); }, knapper);
-    QToolButton* sletEn = listeknap(this, regler, filer ? "FLsletValgte" : "fSletValgte", QStringLiteral("Slet valgte element fra listen"),
-                                        QStyle::SP_DialogDiscardButton,
-                                        [this, komponent, valgt] { sletValgte(komponent(), valgt()); }, knapper);
-    QToolButton* sletAlle = listeknap(this, regler, filer ? "FLsletAlle" : "fSletAlle", QStringLiteral("Slet alle elementer fra listen"),
-                                      QStyle::SP_DialogResetButton, [komponent] { komponent().SletAlleItems(); }, knapper);
-    QToolButton* kopier = listeknap(this, regler, filer ? "fLkopier" : "fKopier",
-                                    filer ? QStringLiteral("Indsæt valgte fil i klipbordet")
-                                          : QStringLiteral("Indsæt valgte mappe i klipbordet"),
-                                    filer ? QStyle::SP_FileLinkIcon : QStyle::SP_DirLinkIcon,
-                                    [this, sti] { tilKlipbordet(sti()); }, knapper);
+    QToolButton* vis = listeknap(
+        this, regler, filer ? "FLVisMappe" : "MLVisMappe",
+        filer ? QStringLiteral("Indstil Struktur 2 til valgte fils mappe")
+              : QStringLiteral("Indstil Struktur 2 til valgte mappe"),
+        QStyle::SP_DirOpenIcon,
+        [this, sti] { this->filer ? this->vaert.gaaTilFil(sti()) : this->vaert.gaaTilMappe(sti()); }, knapper);
+    QToolButton* punkt = listeknap(
+        this, regler, filer ? "fxStruktur" : "fStruktur", QStringLiteral("Fremstil en punktstruktur"),
+        QStyle::SP_FileDialogListView,
+        [this, komponent, filer, tom] { listestruktur(this->vaert, this->main, komponent(), filer, true, filer, tom); },
+        knapper);
+    QToolButton* niveau = listeknap(
+        this, regler, filer ? "fxStruktur1" : "fStruktur1", QStringLiteral("Fremstil en niveaustruktur"),
+        QStyle::SP_FileDialogDetailedView,
+        [this, komponent, filer, tom] {
+            listestruktur(this->vaert, this->main, komponent(), filer, false, false, tom);
+        },
+        knapper);
+    QToolButton* op = listeknap(
+        this, regler, filer ? "FLop" : "fOp", QStringLiteral("Flyt valgte op"), QStyle::SP_ArrowUp,
+        [this, komponent, valgt] { flyt(komponent(), valgt(), -1); }, knapper);
+    QToolButton* ned = listeknap(
+        this, regler, filer ? "FLned" : "fNed", QStringLiteral("Flyt valgte ned"), QStyle::SP_ArrowDown,
+        [this, komponent, valgt] { flyt(komponent(), valgt(), 1); }, knapper);
+    QToolButton* sletEn = listeknap(
+        this, regler, filer ? "FLsletValgte" : "fSletValgte", QStringLiteral("Slet valgte element fra listen"),
+        QStyle::SP_DialogDiscardButton, [this, komponent, valgt] { sletValgte(komponent(), valgt()); }, knapper);
+    QToolButton* sletAlle = listeknap(
+        this, regler, filer ? "FLsletAlle" : "fSletAlle", QStringLiteral("Slet alle elementer fra listen"),
+        QStyle::SP_DialogResetButton, [komponent] { komponent().SletAlleItems(); }, knapper);
+    QToolButton* kopier = listeknap(
+        this, regler, filer ? "fLkopier" : "fKopier",
+        filer ? QStringLiteral("Indsæt valgte fil i klipbordet") : QStringLiteral("Indsæt valgte mappe i klipbordet"),
+        filer ? QStyle::SP_FileLinkIcon : QStyle::SP_DirLinkIcon, [this, sti] { tilKlipbordet(sti()); }, knapper);
     // The buttons in the order each page shows them.
     const QList<QToolButton*> orden = filer ? QList{vis, punkt, op, niveau, sletAlle, sletEn, ned, information, kopier}
                                             : QList{op, ned, punkt, sletAlle, sletEn, niveau, information, vis, kopier};
@@ -97,7 +106,8 @@ Favoritside::Favoritside(Programkontekst& main, Sidevaert& vaert, bool filer, co
                  else
                      this->main.beskeder()->sig(QStringLiteral("Filen kunne ikke findes."));
              }},
-            {"FLopenEdit", "Rediger", "Åben valgte fil i listen til redigering, hvis muligt", [this, sti] { koer(sti(), true); }},
+            {"FLopenEdit", "Rediger", "Åben valgte fil i listen til redigering, hvis muligt",
+             [this, sti] { koer(sti(), true); }},
             {"FLopen", "Kør", "Forsøg at køre valgte fil i listen", [this, sti] { koer(sti(), false); }},
         };
         for (const auto& k : knapperTilFil) {
@@ -119,51 +129,55 @@ Favoritside::Favoritside(Programkontekst& main, Sidevaert& vaert, bool filer, co
     layout->addWidget(edit);
     auto* tekstknapper = new QWidget(this);
     auto* tekstraekke = new Ombrydningslayout(tekstknapper);
-    QToolButton* omdoeb = listeknap(this, regler, filer ? "FLRenameCaption" : "fRenameCaption", QStringLiteral("Omdøb valgte elements tekst"),
-                                    QStyle::SP_DialogApplyButton,
-                                    [komponent, valgt, edit] {
-                                        komponent().SetCaption(valgt(), edit->text());
-                                        edit->clear();
-                                    },
-                                    tekstknapper);
+    QToolButton* omdoeb = listeknap(
+        this, regler, filer ? "FLRenameCaption" : "fRenameCaption", QStringLiteral("Omdøb valgte elements tekst"),
+        QStyle::SP_DialogApplyButton,
+        [komponent, valgt, edit] {
+            komponent().SetCaption(valgt(), edit->text());
+            edit->clear();
+        },
+        tekstknapper);
     connect(edit, &QLineEdit::returnPressed, this, [omdoeb] {
         if (omdoeb->defaultAction()->isEnabled())
             omdoeb->defaultAction()->trigger();
     });
-    QToolButton* saetInd = listeknap(this, regler, filer ? "pasteFavFiler" : "pasteFavMapper", QStringLiteral("Sæt ind fra klipbord"),
-                                     QStyle::SP_ArrowDown,
-                                     [edit] {
-                                         edit->selectAll();
-                                         edit->insert(udenLinjeskift(QGuiApplication::clipboard()->text()));
-                                     },
-                                     tekstknapper);
-    QToolButton* kopierTekst = listeknap(this, regler, filer ? "kopierFavFiler" : "kopierFavMapper", QStringLiteral("Kopier til klipbord"),
-                                         QStyle::SP_ArrowUp,
-                                         [edit] {
-                                             edit->selectAll();
-                                             QGuiApplication::clipboard()->setText(edit->text());
-                                         },
-                                         tekstknapper);
-    QAction* navn = nyHandling(this, regler, filer ? "visFavFilnavn" : "visFavMappenavn",
-                             filer ? QStringLiteral("Vis elementets filnavn") : QStringLiteral("Vis elementets mappenavn"), {},
-                             [this, komponent, valgt] {
-                                 if (this->filer)
-                                     visFilnavn(valgt());
-                                 else
-                                     visMappenavn(this->main, komponent(), valgt(), QStringLiteral("Filen kunne ikke findes."));
-                             });
+    QToolButton* saetInd = listeknap(
+        this, regler, filer ? "pasteFavFiler" : "pasteFavMapper", QStringLiteral("Sæt ind fra klipbord"),
+        QStyle::SP_ArrowDown,
+        [edit] {
+            edit->selectAll();
+            edit->insert(udenLinjeskift(QGuiApplication::clipboard()->text()));
+        },
+        tekstknapper);
+    QToolButton* kopierTekst = listeknap(
+        this, regler, filer ? "kopierFavFiler" : "kopierFavMapper", QStringLiteral("Kopier til klipbord"),
+        QStyle::SP_ArrowUp,
+        [edit] {
+            edit->selectAll();
+            QGuiApplication::clipboard()->setText(edit->text());
+        },
+        tekstknapper);
+    QAction* navn =
+        nyHandling(this, regler, filer ? "visFavFilnavn" : "visFavMappenavn",
+                   filer ? QStringLiteral("Vis elementets filnavn") : QStringLiteral("Vis elementets mappenavn"), {},
+                   [this, komponent, valgt] {
+                       if (this->filer)
+                           visFilnavn(valgt());
+                       else
+                           visMappenavn(this->main, komponent(), valgt(), QStringLiteral("Filen kunne ikke findes."));
+                   });
     navn->setText(filer ? QStringLiteral("Vis filnavn") : QStringLiteral("Vis mappenavn"));
-    QPushButton* sorter = tekstknap(filer ? "sorterFilFavKnap" : "sorterMappeFavKnap", QStringLiteral("Sorter"),
-                                    filer ? QStringLiteral("Sorter fillisten alfabetisk")
-                                          : QStringLiteral("Sorter mappelisten alfabetisk"),
-                                    tekstknapper);
+    QPushButton* sorter = tekstknap(
+        filer ? "sorterFilFavKnap" : "sorterMappeFavKnap", QStringLiteral("Sorter"),
+        filer ? QStringLiteral("Sorter fillisten alfabetisk") : QStringLiteral("Sorter mappelisten alfabetisk"),
+        tekstknapper);
     connect(sorter, &QPushButton::clicked, this, [komponent] { komponent().sorterListe(); });
     for (QWidget* knap : std::initializer_list<QWidget*>{omdoeb, saetInd, kopierTekst})
         tekstraekke->addWidget(knap);
-    tekstraekke->addWidget(knapFor(navn, filer ? QStringLiteral("Filnavn") : QStringLiteral("Mappenavn"),
-                                   filer ? QStringLiteral("Vis valgte elements filnavn")
-                                         : QStringLiteral("Vis valgte elements mappenavn"),
-                                   tekstknapper));
+    tekstraekke->addWidget(
+        knapFor(navn, filer ? QStringLiteral("Filnavn") : QStringLiteral("Mappenavn"),
+                filer ? QStringLiteral("Vis valgte elements filnavn") : QStringLiteral("Vis valgte elements mappenavn"),
+                tekstknapper));
     tekstraekke->addWidget(sorter);
     layout->addWidget(tekstknapper);
     // Enter or Space on a line shows it in the folder-and-file tree, when that is allowed.
@@ -192,7 +206,7 @@ Favoritside::Favoritside(Programkontekst& main, Sidevaert& vaert, bool filer, co
         for (const char* navn2 : {"FLopen", "FLopenEdit"})
             regler.tilfoej(findChild<QAction*>(QLatin1String(navn2)), linje);
         regler.tilfoej(findChild<QAction*>(QStringLiteral("FLopenProgram")),
-                        [this, linje] { return linje() && !this->main.opt.exeProgram.isEmpty(); });
+                       [this, linje] { return linje() && !this->main.opt.exeProgram.isEmpty(); });
     }
     FavListe = new TReopenFilerX(this);
     forbindListe(*FavListe, main, listefil, filer ? itFil : itBibliotek, liste);
@@ -227,8 +241,8 @@ void Favoritside::visFilnavn(int index)
     if (index < 0)
         return;
     const QFileInfo fil(FavListe->GetFilnavn(index));
-    main.beskeder()->sig(fil.isFile() ? QStringLiteral("Mappenavn:\r") + fil.absolutePath() + QStringLiteral("\rFilnavn:\r")
-                                            + fil.fileName()
+    main.beskeder()->sig(fil.isFile() ? QStringLiteral("Mappenavn:\r") + fil.absolutePath() +
+                                            QStringLiteral("\rFilnavn:\r") + fil.fileName()
                                       : QStringLiteral("Filen kunne ikke findes."));
 }
 

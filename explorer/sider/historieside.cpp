@@ -45,50 +45,58 @@ Historieside::Historieside(Programkontekst& main, Sidevaert& vaert, const QStrin
     auto* knapper = new QWidget(this);
     auto* raekke = new Ombrydningslayout(knapper);
     const auto valgt = [this] { return HistorieListe->currentRow(); };
-    raekke->addWidget(listeknap(this, regler, "hGem", QStringLiteral("Gem nuværende liste"), QStyle::SP_DialogSaveButton,
-                                [this] {
-                                    if (!historieDir->GemReopenFiler())
-                                        return;
-                                    HListeForandret = false;
-                                    this->main.UdskrivInfo(QStringLiteral("Listen er gemt!"));
-                                },
-                                knapper));
-    raekke->addWidget(listeknap(this, regler, "hHent", QStringLiteral("Erstat nuværende liste med den tidligere gemte"),
-                                QStyle::SP_DialogOpenButton,
-                                [this] {
-                                    if (!QFileInfo::exists(historieDir->Itemfile)) {
-                                        this->main.beskeder()->sig(QStringLiteral("Der blev ikke fundet en gemt historieliste."));
-                                        return;
-                                    }
-                                    historieDir->HentReopenFiler();
-                                    HListeForandret = false;
-                                    this->main.UdskrivInfo(QStringLiteral("Listen er hentet!"));
-                                },
-                                knapper));
-    raekke->addWidget(listeknap(this, regler, "hStruktur2", QStringLiteral("Fremstil en niveaustruktur"), QStyle::SP_FileDialogDetailedView,
-                                [this] { listestruktur(this->vaert, this->main, *historieDir, false, false, false, historieTom()); }, knapper));
-    raekke->addWidget(listeknap(this, regler, "hStruktur", QStringLiteral("Fremstil en punktstruktur"), QStyle::SP_FileDialogListView,
-                                [this] { listestruktur(this->vaert, this->main, *historieDir, false, true, false, historieTom()); }, knapper));
-    raekke->addWidget(listeknap(this, regler, "hSlet", QStringLiteral("Slet valgte"), QStyle::SP_DialogDiscardButton,
-                                [this, valgt] {
-                                    sletValgte(*historieDir, valgt());
-                                    HListeForandret = true;
-                                },
-                                knapper));
-    raekke->addWidget(listeknap(this, regler, "hNed", QStringLiteral("Flyt valgte ned"), QStyle::SP_ArrowDown,
-                                [this, valgt] {
-                                    if (flyt(*historieDir, valgt(), 1))
-                                        HListeForandret = true;
-                                },
-                                knapper));
-    raekke->addWidget(listeknap(this, regler, "hOp", QStringLiteral("Flyt valgte op"), QStyle::SP_ArrowUp,
-                                [this, valgt] {
-                                    if (flyt(*historieDir, valgt(), -1))
-                                        HListeForandret = true;
-                                },
-                                knapper));
-    raekke->addWidget(listeknap(this, regler, "hClearListe", QStringLiteral("Ryd hele listen"), QStyle::SP_DialogResetButton,
-                                [this] { historieDir->SletAlleItems(); }, knapper));
+    raekke->addWidget(listeknap(
+        this, regler, "hGem", QStringLiteral("Gem nuværende liste"), QStyle::SP_DialogSaveButton,
+        [this] {
+            if (!historieDir->GemReopenFiler())
+                return;
+            HListeForandret = false;
+            this->main.UdskrivInfo(QStringLiteral("Listen er gemt!"));
+        },
+        knapper));
+    raekke->addWidget(listeknap(
+        this, regler, "hHent", QStringLiteral("Erstat nuværende liste med den tidligere gemte"),
+        QStyle::SP_DialogOpenButton,
+        [this] {
+            if (!QFileInfo::exists(historieDir->Itemfile)) {
+                this->main.beskeder()->sig(QStringLiteral("Der blev ikke fundet en gemt historieliste."));
+                return;
+            }
+            historieDir->HentReopenFiler();
+            HListeForandret = false;
+            this->main.UdskrivInfo(QStringLiteral("Listen er hentet!"));
+        },
+        knapper));
+    raekke->addWidget(listeknap(
+        this, regler, "hStruktur2", QStringLiteral("Fremstil en niveaustruktur"), QStyle::SP_FileDialogDetailedView,
+        [this] { listestruktur(this->vaert, this->main, *historieDir, false, false, false, historieTom()); }, knapper));
+    raekke->addWidget(listeknap(
+        this, regler, "hStruktur", QStringLiteral("Fremstil en punktstruktur"), QStyle::SP_FileDialogListView,
+        [this] { listestruktur(this->vaert, this->main, *historieDir, false, true, false, historieTom()); }, knapper));
+    raekke->addWidget(listeknap(
+        this, regler, "hSlet", QStringLiteral("Slet valgte"), QStyle::SP_DialogDiscardButton,
+        [this, valgt] {
+            sletValgte(*historieDir, valgt());
+            HListeForandret = true;
+        },
+        knapper));
+    raekke->addWidget(listeknap(
+        this, regler, "hNed", QStringLiteral("Flyt valgte ned"), QStyle::SP_ArrowDown,
+        [this, valgt] {
+            if (flyt(*historieDir, valgt(), 1))
+                HListeForandret = true;
+        },
+        knapper));
+    raekke->addWidget(listeknap(
+        this, regler, "hOp", QStringLiteral("Flyt valgte op"), QStyle::SP_ArrowUp,
+        [this, valgt] {
+            if (flyt(*historieDir, valgt(), -1))
+                HListeForandret = true;
+        },
+        knapper));
+    raekke->addWidget(listeknap(
+        this, regler, "hClearListe", QStringLiteral("Ryd hele listen"), QStyle::SP_DialogResetButton,
+        [this] { historieDir->SletAlleItems(); }, knapper));
     layout->addWidget(knapper);
     HistorieListe = listeboks("HistorieListe", QString(), &regler, this);
     new AktiverTaster(HistorieListe, [this, valgt] {
@@ -97,10 +105,13 @@ Historieside::Historieside(Programkontekst& main, Sidevaert& vaert, const QStrin
     });
     layout->addWidget(HistorieListe, 1);
     auto* bund = new QHBoxLayout;
-    QPushButton* mappenavn = tekstknap("bmMappenavn", QStringLiteral("Mappenavn"), QStringLiteral("Vis valgte elements mappenavn"), this);
-    connect(mappenavn, &QPushButton::clicked, this,
-            [this, valgt] { visMappenavn(this->main, *historieDir, valgt(), QStringLiteral("Mappen kunne ikke findes.")); });
-    QPushButton* sorter = tekstknap("bmSorter", QStringLiteral("Sorter"), QStringLiteral("Sorter mappelisten alfabetisk"), this);
+    QPushButton* mappenavn =
+        tekstknap("bmMappenavn", QStringLiteral("Mappenavn"), QStringLiteral("Vis valgte elements mappenavn"), this);
+    connect(mappenavn, &QPushButton::clicked, this, [this, valgt] {
+        visMappenavn(this->main, *historieDir, valgt(), QStringLiteral("Mappen kunne ikke findes."));
+    });
+    QPushButton* sorter =
+        tekstknap("bmSorter", QStringLiteral("Sorter"), QStringLiteral("Sorter mappelisten alfabetisk"), this);
     connect(sorter, &QPushButton::clicked, this, [this] { historieDir->sorterListe(); });
     bund->addWidget(mappenavn);
     bund->addWidget(sorter);

@@ -60,12 +60,20 @@ QStringList Kendtemapperside::kendteMapper() const
         }
     };
     const QString alle[] = {
-        hent(&TMapper::GetMyDesktop), hent(&TMapper::GetMyDocuments), hent(&TMapper::GetMyFavorit),
-        hent(&TMapper::GetMyPictures), hent(&TMapper::GetMyMusic), hent(&TMapper::GetMyVideo),
-        getSpecialMappe(1), getSpecialMappe(0),
-        hent(&TMapper::GetMyDownLoad), hent(&TMapper::GetStartMenuPrograms), hent(&TMapper::GetMyApp),
+        hent(&TMapper::GetMyDesktop),
+        hent(&TMapper::GetMyDocuments),
+        hent(&TMapper::GetMyFavorit),
+        hent(&TMapper::GetMyPictures),
+        hent(&TMapper::GetMyMusic),
+        hent(&TMapper::GetMyVideo),
+        getSpecialMappe(1),
+        getSpecialMappe(0),
+        hent(&TMapper::GetMyDownLoad),
+        hent(&TMapper::GetStartMenuPrograms),
+        hent(&TMapper::GetMyApp),
         hent(&TMapper::GetAllUsers),
-        getSpecialMappe(2), getSpecialMappe(3),
+        getSpecialMappe(2),
+        getSpecialMappe(3),
     };
     QStringList mapper;
     for (const QString& mappe : alle)
@@ -104,7 +112,8 @@ Kendtemapperside::Kendtemapperside(Programkontekst& main, Sidevaert& vaert, QWid
     setObjectName(QStringLiteral("sideH1"));
     Handlingsregler& regler = vaert.handlingsregler();
     auto* layout = new QVBoxLayout(this);
-    auto* forklaring = new QLabel(QStringLiteral("Fremstil alle mapper som punktstruktur eller niveaustruktur i mappestrukturen."), this);
+    auto* forklaring = new QLabel(
+        QStringLiteral("Fremstil alle mapper som punktstruktur eller niveaustruktur i mappestrukturen."), this);
     forklaring->setWordWrap(true);
     layout->addWidget(forklaring);
     layout->addWidget(new QLabel(QStringLiteral("Kendte mapper"), this));
@@ -120,13 +129,16 @@ Kendtemapperside::Kendtemapperside(Programkontekst& main, Sidevaert& vaert, QWid
         {"Amusikdir", "Musik", "Åben musikmappe", [] { return brugermappe(UserFolder::Music); }},
         {"Avideodir", "Videoer", "Åben videomappen", [] { return brugermappe(UserFolder::Videos); }},
         {"Apicdir", "Billeder", "Åben billedmappe", [] { return brugermappe(UserFolder::Pictures); }},
-        {"AallUsers", "Alle brugere", "Hurtig adgang til Alle brugere", [] { return brugermappe(UserFolder::PublicShare); }},
+        {"AallUsers", "Alle brugere", "Hurtig adgang til Alle brugere",
+         [] { return brugermappe(UserFolder::PublicShare); }},
         {"aFavoritmappe", "Favoritter", "Åben favoritmappen", [] { return brugermappe(UserFolder::Favorites); }},
         {"aKontakter", "Kontakter", "Hurtig adgang til Kontakter", [this] { return getSpecialMappe(0); }},
         {"aDownload", "Overførsler", "Hurtig adgang til Downloads", [] { return brugermappe(UserFolder::Downloads); }},
-        {"aOneDrev", "OneDrive", "Hurtig adgang til OneDrive mappen på computeren", [this] { return getSpecialMappe(1); }},
+        {"aOneDrev", "OneDrive", "Hurtig adgang til OneDrive mappen på computeren",
+         [this] { return getSpecialMappe(1); }},
         {"Aprogdir", "AppData", "Åben AppData mappen", [] { return brugermappe(UserFolder::AppData); }},
-        {"aStartMappe", "Startmenu", "Åbner startmenumappen", [] { return brugermappe(UserFolder::StartMenuPrograms); }},
+        {"aStartMappe", "Startmenu", "Åbner startmenumappen",
+         [] { return brugermappe(UserFolder::StartMenuPrograms); }},
         {"aKamBil", "Billeder", "Hurtig adgang til kamera billedmappe", [this] { return getSpecialMappe(2); }},
         {"aKamFilm", "Film", "Hurtig adgang til kamera filmmappe", [this] { return getSpecialMappe(3); }},
     };
@@ -135,7 +147,8 @@ Kendtemapperside::Kendtemapperside(Programkontekst& main, Sidevaert& vaert, QWid
     auto* raekker = new Ombrydningslayout(knapper);
     raekker->setContentsMargins(0, 0, 0, 0);
     for (const auto& k : kendte) {
-        QAction* action = nyHandling(this, regler, k.navn, QString::fromUtf8(k.hint), {}, [this, mappe = k.mappe] { openMappeStruktur(mappe()); });
+        QAction* action = nyHandling(this, regler, k.navn, QString::fromUtf8(k.hint), {},
+                                     [this, mappe = k.mappe] { openMappeStruktur(mappe()); });
         action->setText(QString::fromUtf8(k.tekst));
         raekker->addWidget(knapFor(action, knapper));
     }
@@ -151,20 +164,22 @@ Kendtemapperside::Kendtemapperside(Programkontekst& main, Sidevaert& vaert, QWid
     raekker->addWidget(startProgButton);
     layout->addWidget(knapper);
 
-    QAction* aStrukPunkt = nyHandling(this, regler, "aStrukPunkt", QStringLiteral("Fremstil punktstruktur i mappestrukturen"), {},
-                                    [this] { makeSpMapper(1); });
+    QAction* aStrukPunkt =
+        nyHandling(this, regler, "aStrukPunkt", QStringLiteral("Fremstil punktstruktur i mappestrukturen"), {},
+                   [this] { makeSpMapper(1); });
     aStrukPunkt->setText(QStringLiteral("Punktstruktur"));
-    QAction* aStrukNiveau = nyHandling(this, regler, "aStrukNiveau", QStringLiteral("Fremstil niveaustruktur i mappestrukturen"), {},
-                                     [this] { makeSpMapper(0); });
+    QAction* aStrukNiveau =
+        nyHandling(this, regler, "aStrukNiveau", QStringLiteral("Fremstil niveaustruktur i mappestrukturen"), {},
+                   [this] { makeSpMapper(0); });
     aStrukNiveau->setText(QStringLiteral("Niveaustruktur"));
     QToolButton* info = hjaelpKnap("infAktMapBut", QStringLiteral("Information: Aktiverbare mapper"),
                                    QStringLiteral("Aktiverbare mapper.html"), main, this);
     info->setText(QStringLiteral("Info"));
     info->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     layout->addWidget(ombrudtRaekke(this, {knapFor(aStrukPunkt, this), knapFor(aStrukNiveau, this), info}));
-    layout->addWidget(vaert.indstillingsbinder().valgGruppe("mappeBox", QStringLiteral("Vælg struktur til visning af mappe"),
-                                         {QStringLiteral("Mappestuktur"), QStringLiteral("Filstruktur")},
-                                         &StifinderIndstillinger::mappeBox, {}, this));
+    layout->addWidget(vaert.indstillingsbinder().valgGruppe(
+        "mappeBox", QStringLiteral("Vælg struktur til visning af mappe"),
+        {QStringLiteral("Mappestuktur"), QStringLiteral("Filstruktur")}, &StifinderIndstillinger::mappeBox, {}, this));
     layout->addWidget(byggeGenvejspanel(), 1);
 }
 
@@ -181,9 +196,10 @@ QWidget* Kendtemapperside::byggeGenvejspanel()
     QPushButton* infGFpButton = tekstknap("infGFpButton", QString(), QStringLiteral("Information"), panel);
     infGFpButton->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     connect(infGFpButton, &QPushButton::clicked, this, [this] {
-        main.beskeder()->sig(QStringLiteral("Genveje kan aktiveres herfra, hvis der er indført genveje i mappen \"Fast "
-                                            "placering.\"\rDet kan gøres med programmet \"Genveje\".\rDer er "
-                                            "informationsfiler om emnet genveje."));
+        main.beskeder()->sig(
+            QStringLiteral("Genveje kan aktiveres herfra, hvis der er indført genveje i mappen \"Fast "
+                           "placering.\"\rDet kan gøres med programmet \"Genveje\".\rDer er "
+                           "informationsfiler om emnet genveje."));
     });
     titel->addWidget(infGFpButton);
     titel->addWidget(new QLabel(QStringLiteral("Genveje i Fast placering"), panel), 1);
@@ -196,13 +212,15 @@ QWidget* Kendtemapperside::byggeGenvejspanel()
     connect(genvejsListe, &QListWidget::currentRowChanged, &regler, &Handlingsregler::opdaterSenere);
 
     const auto placeringFindes = [this] { return QFileInfo(main.opt.PlaceringsMappe).isDir(); };
-    QAction* hentGenveje = nyHandling(this, regler, "hentGenveje", QStringLiteral("Indlæser alle genveje anbragt i den faste placering"), {},
-                                    [this] { hentGenvejeExecute(); });
+    QAction* hentGenveje =
+        nyHandling(this, regler, "hentGenveje", QStringLiteral("Indlæser alle genveje anbragt i den faste placering"),
+                   {}, [this] { hentGenvejeExecute(); });
     hentGenveje->setText(QStringLiteral("Hent"));
     QAction* visStifinder = nyHandling(this, regler, "visStifinder", QStringLiteral("Vis mappen i Stifinder"), {},
-                                     [this] { main.visKalMappe(main.opt.PlaceringsMappe); });
+                                       [this] { main.visKalMappe(main.opt.PlaceringsMappe); });
     visStifinder->setText(QStringLiteral("Vis"));
-    QAction* runGenvej = nyHandling(this, regler, "runGenvej", QStringLiteral("Kør valgte genvej"), {}, [this] { runGenvejExecute(); });
+    QAction* runGenvej =
+        nyHandling(this, regler, "runGenvej", QStringLiteral("Kør valgte genvej"), {}, [this] { runGenvejExecute(); });
     runGenvej->setText(QStringLiteral("Kør"));
     regler.tilfoej(hentGenveje, placeringFindes);
     regler.tilfoej(visStifinder, placeringFindes);

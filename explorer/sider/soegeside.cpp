@@ -83,8 +83,9 @@ Soegeside::Soegeside(Programkontekst& main, Sidevaert& vaert, QWidget* parent)
     findTekstEdit = felt<QLineEdit>("findTekstEdit", QString(), QStringLiteral("Indfør søgeord"), this);
 
     // The button starts a search, and stops the one that runs, as Escape does.
-    QAction* aSearch = nyHandling(this, regler, "aSearch", QStringLiteral("Start søgning: Der søges i aktuelle element mappen"), {},
-                                [this] { aSearchExecute(); });
+    QAction* aSearch =
+        nyHandling(this, regler, "aSearch", QStringLiteral("Start søgning: Der søges i aktuelle element mappen"), {},
+                   [this] { aSearchExecute(); });
     regler.tilfoej(aSearch, [this] { return !findTekstEdit->text().isEmpty() && !soegningStop; });
     findTekstKnap = tekstknap("findTekstKnap", QStringLiteral("Søg"), aSearch->toolTip(), this);
     connect(findTekstKnap, &QPushButton::clicked, this, [this, aSearch] {
@@ -108,8 +109,9 @@ Soegeside::Soegeside(Programkontekst& main, Sidevaert& vaert, QWidget* parent)
     // Clearing, the four outlines of the hits, and help.
     auto* knapper = new QWidget(this);
     auto* raekke = new Ombrydningslayout(knapper);
-    raekke->addWidget(listeknap(this, regler, "infoClearFind", QStringLiteral("Rens lister: Klargør til ny søgning"),
-                                QStyle::SP_DialogResetButton, [this] { infoClearFindClick(); }, knapper));
+    raekke->addWidget(listeknap(
+        this, regler, "infoClearFind", QStringLiteral("Rens lister: Klargør til ny søgning"),
+        QStyle::SP_DialogResetButton, [this] { infoClearFindClick(); }, knapper));
     const QString mappeTom = QStringLiteral("Der blev ikke fundet eksisterende emner i mappelisten.\r");
     const QString filTom = QStringLiteral("Der blev ikke fundet eksisterende emner i fillisten.\r");
     const struct {
@@ -126,11 +128,13 @@ Soegeside::Soegeside(Programkontekst& main, Sidevaert& vaert, QWidget* parent)
     };
     for (const auto& o : omrids) {
         TReopenFilerX* liste = o.filer ? findFiler : findDir;
-        QAction* action = nyHandling(this, regler, o.navn, QString::fromUtf8(o.hint), {}, [this, liste, o, mappeTom, filTom] {
-            // A point per folder takes each once; the levels take a file's folder once per file.
-            if (listestruktur(this->vaert, this->main, *liste, o.filer, o.punkt, o.punkt, o.filer ? filTom : mappeTom))
-                this->vaert.mappeKontrol(QString(), false);
-        });
+        QAction* action =
+            nyHandling(this, regler, o.navn, QString::fromUtf8(o.hint), {}, [this, liste, o, mappeTom, filTom] {
+                // A point per folder takes each once; the levels take a file's folder once per file.
+                if (listestruktur(this->vaert, this->main, *liste, o.filer, o.punkt, o.punkt,
+                                  o.filer ? filTom : mappeTom))
+                    this->vaert.mappeKontrol(QString(), false);
+            });
         action->setText(QString::fromUtf8(o.tekst));
         regler.tilfoej(action, [liste] { return liste->Antal() > 0; });
         auto* knap = new QToolButton(knapper);
@@ -166,10 +170,10 @@ Soegeside::Soegeside(Programkontekst& main, Sidevaert& vaert, QWidget* parent)
     bundLayout->addWidget(filerOverskrift);
     bundLayout->addWidget(filBoxen, 1);
 
-    QPushButton* sorterknapFiler =
-        tekstknap("sorterknapFiler", QStringLiteral("Sorter filer"), QStringLiteral("Sorter fillisten alfabetisk"), this);
-    QPushButton* sorterknapMapper =
-        tekstknap("sorterknapMapper", QStringLiteral("Sorter mapper"), QStringLiteral("Sorter mappelisten alfabetisk"), this);
+    QPushButton* sorterknapFiler = tekstknap("sorterknapFiler", QStringLiteral("Sorter filer"),
+                                             QStringLiteral("Sorter fillisten alfabetisk"), this);
+    QPushButton* sorterknapMapper = tekstknap("sorterknapMapper", QStringLiteral("Sorter mapper"),
+                                              QStringLiteral("Sorter mappelisten alfabetisk"), this);
     connect(sorterknapFiler, &QPushButton::clicked, this, [this] { findFiler->sorterListe(); });
     connect(sorterknapMapper, &QPushButton::clicked, this, [this] { findDir->sorterListe(); });
     auto* sorterRaekke = new QHBoxLayout;
@@ -183,11 +187,14 @@ Soegeside::Soegeside(Programkontekst& main, Sidevaert& vaert, QWidget* parent)
     antalExtEdit->setReadOnly(true);
     antalExtEdit->setToolTip(QStringLiteral("Antal filer fundne med indførte efternavn"));
     antalExtEdit->setMaximumWidth(70);
-    QAction* aExtType1 = nyHandling(this, regler, "aExtType1", QStringLiteral("Fremhæv filer med indførte efternavn: Opdater struktur 2 ved F6"),
-                                  {}, [this] { aExtTypeExecute(false); });
+    QAction* aExtType1 = nyHandling(this, regler, "aExtType1",
+                                    QStringLiteral("Fremhæv filer med indførte efternavn: Opdater struktur 2 ved F6"),
+                                    {}, [this] { aExtTypeExecute(false); });
     aExtType1->setText(QStringLiteral("Vis"));
-    QAction* aExtType2 = nyHandling(this, regler, "aExtType2", QStringLiteral("Fremvis kun filer med indførte efternavn: Opdater struktur 2 ved F6"),
-                                  {}, [this] { aExtTypeExecute(true); });
+    QAction* aExtType2 =
+        nyHandling(this, regler, "aExtType2",
+                   QStringLiteral("Fremvis kun filer med indførte efternavn: Opdater struktur 2 ved F6"), {},
+                   [this] { aExtTypeExecute(true); });
     aExtType2->setText(QStringLiteral("Isoler"));
     for (QAction* action : {aExtType1, aExtType2})
         regler.tilfoej(action, [this] { return !extEdit->text().isEmpty(); });
@@ -214,7 +221,6 @@ Soegeside::~Soegeside()
     if (soegningStop)
         *soegningStop = true;
 }
-
 
 void Soegeside::ClearAlt()
 {
@@ -303,7 +309,8 @@ void Soegeside::aSearchExecute()
     vaert.handlingsregler().opdaterSenere();
 }
 
-void Soegeside::modtagNavneparti(const Navneparti& parti, const QList<TReopenRec>& mapper, const QList<TReopenRec>& filer)
+void Soegeside::modtagNavneparti(const Navneparti& parti, const QList<TReopenRec>& mapper,
+                                 const QList<TReopenRec>& filer)
 {
     findDir->InsertItems(mapper);
     findFiler->InsertItems(filer);

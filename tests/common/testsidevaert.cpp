@@ -6,8 +6,10 @@
 #include <QTreeWidget>
 
 TestSidevaert::TestSidevaert()
-    : MappeStruktur(new QTreeWidget(this)), FilStruktur(new QTreeWidget(this)), regler(new Handlingsregler(this)),
-      compo(std::make_unique<TStrukturCompo>())
+    : MappeStruktur(new QTreeWidget(this))
+    , FilStruktur(new QTreeWidget(this))
+    , regler(new Handlingsregler(this))
+    , compo(std::make_unique<TStrukturCompo>())
 {
     compo->setStruktur1(MappeStruktur);
     compo->setStruktur2(FilStruktur);
