@@ -9,7 +9,7 @@
 #include "app/programkontekst.h"
 #include "app/treopenfiler.h"
 #include "core/beskeder.h"
-#include "core/drev.h"
+#include "core/pathhelpers.h"
 #include "explorer/sider/hjaelpknap.h"
 #include "explorer/sider/listeboks.h"
 #include "explorer/sider/sidedele.h"

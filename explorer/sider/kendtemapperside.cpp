@@ -20,7 +20,6 @@
 #include "tree/tstrukturcompo.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
