@@ -6,7 +6,7 @@
 #include "app/programkontekst.h"
 #include "app/traelinjer.h"
 #include "explorer/sider/aktuelleside.h"
-#include "explorer/sider/egenskabsside.h"
+#include "explorer/sider/stifinderegenskabsside.h"
 #include "explorer/sider/favoritside.h"
 #include "explorer/tlisteform.h"
 #include "app/treopenfiler.h"

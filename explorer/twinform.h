@@ -14,7 +14,7 @@
 #include <memory>
 
 class Aktuelleside;
-class Egenskabsside;
+class Stifinderegenskabsside;
 class Favoritside;
 class Handlingsregler;
 class Historieside;
@@ -233,7 +233,7 @@ private:
     Favoritside* favoritMapper = nullptr;
     Favoritside* favoritFiler = nullptr;
     Aktuelleside* aktuelleside = nullptr;
-    Egenskabsside* egenskabsside = nullptr;
+    Stifinderegenskabsside* egenskabsside = nullptr;
     QProgressBar* AktivitetBoks = nullptr;
     QMenu* PUdrev1 = nullptr;
     QMenu* PUdrev2 = nullptr;

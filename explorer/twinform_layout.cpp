@@ -5,11 +5,11 @@
 #include "app/programkontekst.h"
 #include "app/traelinjer.h"
 #include "explorer/sider/aktuelleside.h"
-#include "explorer/sider/egenskabsside.h"
+#include "explorer/sider/stifinderegenskabsside.h"
 #include "explorer/sider/favoritside.h"
 #include "explorer/sider/historieside.h"
 #include "explorer/sider/kendtemapperside.h"
-#include "explorer/sider/soegeside.h"
+#include "explorer/sider/navnesoegeside.h"
 #include "explorer/twinform.h"
 
 #include <QAction>
@@ -182,12 +182,12 @@ QWidget* Twinform::byggeHoejrePanel()
     favoritBog->addTab(favoritFiler, QStringLiteral("Filer"));
     favoritter->addWidget(favoritBog);
 
-    auto* soegeside = new Soegeside(main, *this, winBog);
-    egenskabsside = new Egenskabsside(main, *this, *this, winBog);
-    connect(egenskabsside, &Egenskabsside::markerknapperAendret, this, &Twinform::setMarkerButton);
-    connect(egenskabsside, &Egenskabsside::redskabsplaceringAendret, this, &Twinform::anvendRedskabsplacering);
-    connect(egenskabsside, &Egenskabsside::faneplaceringAendret, this, &Twinform::anvendFaneplacering);
-    connect(egenskabsside, &Egenskabsside::siderAendret, this, &Twinform::bestemTabs);
+    auto* soegeside = new Navnesoegeside(main, *this, winBog);
+    egenskabsside = new Stifinderegenskabsside(main, *this, *this, winBog);
+    connect(egenskabsside, &Stifinderegenskabsside::markerknapperAendret, this, &Twinform::setMarkerButton);
+    connect(egenskabsside, &Stifinderegenskabsside::redskabsplaceringAendret, this, &Twinform::anvendRedskabsplacering);
+    connect(egenskabsside, &Stifinderegenskabsside::faneplaceringAendret, this, &Twinform::anvendFaneplacering);
+    connect(egenskabsside, &Stifinderegenskabsside::siderAendret, this, &Twinform::bestemTabs);
     aktuelleside = new Aktuelleside(main, *this, *this, winBog);
 
     struct Side {

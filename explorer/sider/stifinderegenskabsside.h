@@ -13,10 +13,10 @@ class Sidevaert;
 // places of the tool bar and the page tabs, the pages shown), the clipboard's data handed to the
 // other clipboards or restored, and the window's own options (private folders, start-up, hidden
 // files).
-class Egenskabsside : public QWidget {
+class Stifinderegenskabsside : public QWidget {
     Q_OBJECT
 public:
-    Egenskabsside(Programkontekst& main, Sidevaert& vaert, Klipbordsvaert& klipbord, QWidget* parent);
+    Stifinderegenskabsside(Programkontekst& main, Sidevaert& vaert, Klipbordsvaert& klipbord, QWidget* parent);
 
     // The window's name on the tab of its own options.
     void visStifindernavn(const QString& navn);

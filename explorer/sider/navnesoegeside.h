@@ -21,11 +21,11 @@ struct TReopenRec;
 // The explorer's search page "sideH5": folders and files below the current element's folder whose
 // names hold a text, searched on a thread of its own while the window stays in use, outlines of
 // the hits, and the files of one extension shown in the folder-and-file tree.
-class Soegeside : public QWidget {
+class Navnesoegeside : public QWidget {
     Q_OBJECT
 public:
-    Soegeside(Programkontekst& main, Sidevaert& vaert, QWidget* parent);
-    ~Soegeside() override;
+    Navnesoegeside(Programkontekst& main, Sidevaert& vaert, QWidget* parent);
+    ~Navnesoegeside() override;
 
     // The found folders and files.
     TReopenFilerX* findDir = nullptr;

@@ -1,7 +1,7 @@
 // The explorer's search page: folders and files below the current folder whose names hold a text,
 // searched on a thread of its own while the window stays in use, and the files of one extension
 // shown in the folder-and-file tree.
-#include "explorer/sider/soegeside.h"
+#include "explorer/sider/navnesoegeside.h"
 
 #include "app/handlingsregler.h"
 #include "app/kontroller.h"
@@ -46,7 +46,7 @@ const QString soegEfter = QStringLiteral("Søg efter");
 
 }  // namespace
 
-Soegeside::Soegeside(Programkontekst& main, Sidevaert& vaert, QWidget* parent)
+Navnesoegeside::Navnesoegeside(Programkontekst& main, Sidevaert& vaert, QWidget* parent)
     : QWidget(parent)
     , main(main)
     , vaert(vaert)
@@ -215,14 +215,14 @@ Soegeside::Soegeside(Programkontekst& main, Sidevaert& vaert, QWidget* parent)
     layout->addLayout(extRaekke);
 }
 
-Soegeside::~Soegeside()
+Navnesoegeside::~Navnesoegeside()
 {
     // A search still running ends at its next entry; nothing of it reaches this page.
     if (soegningStop)
         *soegningStop = true;
 }
 
-void Soegeside::ClearAlt()
+void Navnesoegeside::ClearAlt()
 {
     findDir->DeleteAlleItems();
     findFiler->DeleteAlleItems();
@@ -233,14 +233,14 @@ void Soegeside::ClearAlt()
     findBar->setValue(0);
 }
 
-void Soegeside::infoClearFindClick()
+void Navnesoegeside::infoClearFindClick()
 {
     stopSoegning();
     findTekstEdit->clear();
     ClearAlt();
 }
 
-void Soegeside::stopSoegning()
+void Navnesoegeside::stopSoegning()
 {
     if (!soegningStop)
         return;
@@ -249,7 +249,7 @@ void Soegeside::stopSoegning()
     soegningSlut();
 }
 
-void Soegeside::soegningSlut()
+void Navnesoegeside::soegningSlut()
 {
     soegningStop.reset();
     vaert.stifinder().unsetCursor();
@@ -258,7 +258,7 @@ void Soegeside::soegningSlut()
     vaert.handlingsregler().opdaterSenere();
 }
 
-void Soegeside::aSearchExecute()
+void Navnesoegeside::aSearchExecute()
 {
     if (soegningStop)
         return;
@@ -289,7 +289,7 @@ void Soegeside::aSearchExecute()
     s.udeladte = monteringer->pseudomonteringerUnder(start);
     s.efterElement = soegeKrog;
     soegningStop = s.stop;
-    s.lever = [side = QPointer<Soegeside>(this), stop = s.stop, monteringer](Navneparti parti) {
+    s.lever = [side = QPointer<Navnesoegeside>(this), stop = s.stop, monteringer](Navneparti parti) {
         QList<TReopenRec> mapper;
         QList<TReopenRec> filer;
         for (const Navnefund& fund : std::as_const(parti.fund))
@@ -309,7 +309,7 @@ void Soegeside::aSearchExecute()
     vaert.handlingsregler().opdaterSenere();
 }
 
-void Soegeside::modtagNavneparti(const Navneparti& parti, const QList<TReopenRec>& mapper,
+void Navnesoegeside::modtagNavneparti(const Navneparti& parti, const QList<TReopenRec>& mapper,
                                  const QList<TReopenRec>& filer)
 {
     findDir->InsertItems(mapper);
@@ -350,7 +350,7 @@ void Soegeside::modtagNavneparti(const Navneparti& parti, const QList<TReopenRec
         main.beskeder()->sig(QStringLiteral("Information:\nDer opstod en ukendt fejl."));
 }
 
-void Soegeside::aExtTypeExecute(bool isoler)
+void Navnesoegeside::aExtTypeExecute(bool isoler)
 {
     const QString ext = extEdit->text();
     const int antal = isoler ? vaert.strukturCompo().makeStrukturFil(ext) : vaert.strukturCompo().fremvisFiltype(ext);

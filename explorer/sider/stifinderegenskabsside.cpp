@@ -1,6 +1,6 @@
 // The explorer's page of properties: the look of the window, the clipboard's data, and the
 // window's own options.
-#include "explorer/sider/egenskabsside.h"
+#include "explorer/sider/stifinderegenskabsside.h"
 
 #include "app/handlingsregler.h"
 #include "app/indstillingsbinder.h"
@@ -22,7 +22,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-Egenskabsside::Egenskabsside(Programkontekst& main, Sidevaert& vaert, Klipbordsvaert& klipbord, QWidget* parent)
+Stifinderegenskabsside::Stifinderegenskabsside(Programkontekst& main, Sidevaert& vaert, Klipbordsvaert& klipbord, QWidget* parent)
     : QWidget(parent)
     , main(main)
     , vaert(vaert)
@@ -97,13 +97,13 @@ Egenskabsside::Egenskabsside(Programkontekst& main, Sidevaert& vaert, Klipbordsv
     egenskabsBogen->addTab(stifinder, QStringLiteral("Stifinder"));
 }
 
-void Egenskabsside::visStifindernavn(const QString& navn) { stifindernavnLabel->setText(navn); }
+void Stifinderegenskabsside::visStifindernavn(const QString& navn) { stifindernavnLabel->setText(navn); }
 
-void Egenskabsside::visStifinderfanen() { egenskabsBogen->setCurrentIndex(1); }
+void Stifinderegenskabsside::visStifinderfanen() { egenskabsBogen->setCurrentIndex(1); }
 
-void Egenskabsside::slaaOverfoerselFra() { KDTcheck->setChecked(false); }
+void Stifinderegenskabsside::slaaOverfoerselFra() { KDTcheck->setChecked(false); }
 
-QWidget* Egenskabsside::byggeKlipbordsOverfoersel(QWidget* side)
+QWidget* Stifinderegenskabsside::byggeKlipbordsOverfoersel(QWidget* side)
 {
     auto* box = new QGroupBox(QStringLiteral("Klipbord"), side);
     auto* layout = new QVBoxLayout(box);

@@ -1,5 +1,5 @@
 #include "app/treopenfiler.h"
-#include "explorer/sider/soegeside.h"
+#include "explorer/sider/navnesoegeside.h"
 #include "tests/common/listesider.h"
 #include "tests/common/scriptedboxes.h"
 #include "tests/common/testhome.h"
@@ -56,7 +56,7 @@ private:
     std::unique_ptr<ScriptedBoxes> boxes;
     std::unique_ptr<TestProgramkontekst> kontekst;
     std::unique_ptr<TestSidevaert> vaert;
-    QPointer<Soegeside> side;
+    QPointer<Navnesoegeside> side;
 };
 
 void SoegesideTest::init()
@@ -66,7 +66,7 @@ void SoegesideTest::init()
     boxes = std::make_unique<ScriptedBoxes>();
     kontekst = std::make_unique<TestProgramkontekst>();
     vaert = std::make_unique<TestSidevaert>();
-    side = new Soegeside(*kontekst, *vaert, vaert.get());
+    side = new Navnesoegeside(*kontekst, *vaert, vaert.get());
 }
 
 void SoegesideTest::cleanup()
@@ -222,4 +222,4 @@ void SoegesideTest::fundneMappersOmrids()
 }
 
 QTEST_MAIN(SoegesideTest)
-#include "test_soegeside.moc"
+#include "test_navnesoegeside.moc"
