@@ -5,6 +5,9 @@
 #include "boxes/tinfform.h"
 #include "app/programkontekst.h"
 #include "app/traelinjer.h"
+#include "explorer/sider/aktuelleside.h"
+#include "explorer/sider/stifinderegenskabsside.h"
+#include "explorer/sider/favoritside.h"
 #include "explorer/tlisteform.h"
 #include "app/treopenfiler.h"
 #include "core/stoerrelser.h"
@@ -50,24 +53,6 @@ Twinform::Twinform(Programkontekst& main)
     byggeVindue();
     setAktivitetsNr(0, 0);
 
-    const auto liste = [this, &main](TReopenFiler* component, const QString& fil, QListWidget* box, TItemtype type) {
-        component->Itemfile = main.folders.OptMappe + fil;
-        component->Itemtype = type;
-        component->setBeskeder(main.beskeder());
-        component->setListeBoks(box);
-        component->OnListeKlik = [this](const QString&, const QString& sti) { this->main.UdskrivInfo(sti); };
-    };
-    historieDir = new TReopenFilerY(this);
-    liste(historieDir, QStringLiteral("historiemapper%1.txt").arg(nummer), HistorieListe, itBibliotek);
-    FavDir = new TReopenFilerX(this);
-    liste(FavDir, QStringLiteral("favoritmapper%1.txt").arg(nummer), findChild<QListWidget*>("favoritliste"), itBibliotek);
-    FavFiler = new TReopenFilerX(this);
-    liste(FavFiler, QStringLiteral("favoritfiler%1.txt").arg(nummer), findChild<QListWidget*>("favfilerListe"), itFil);
-    historieDir->OnDblListeKlik = [this](const QString&, const QString& sti) { gaaTilMappe(sti); };
-    FavDir->OnDblListeKlik = [this](const QString&, const QString& sti) { gaaTilMappe(sti); };
-    FavFiler->OnDblListeKlik = [this](const QString&, const QString& sti) { this->main.runFilname(sti, 0); };
-    forbindListerne();
-
     HentOpt();
     bestemTabs();
     newMetodeObjekt();
@@ -107,17 +92,12 @@ Twinform::Twinform(Programkontekst& main)
         mappeKontrol(compo.makeStruktur2(QString()), true);
     }
     main.anvendBogfanerPaa({mirvel, favoritBog});
-    FavDir->HentReopenFiler();
-    FavFiler->HentReopenFiler();
+    for (Favoritside* side : {favoritMapper, favoritFiler})
+        side->FavListe->HentReopenFiler();
     visLinjer(MappeStruktur, main.opt.CheckStrukturLinjer);
 }
 
-Twinform::~Twinform()
-{
-    // A search still running ends at its next entry; nothing of it reaches this window.
-    if (soegningStop)
-        *soegningStop = true;
-}
+Twinform::~Twinform() = default;
 
 bool Twinform::makeOpstartStrukturer()
 {
@@ -172,12 +152,12 @@ void Twinform::FormActivate()
             main.beskeder()->sig(indstillingsfejl);
         if (!main.opt.TryedBefore) {
             winBog->setCurrentIndex(4);
-            egenskabsBogen->setCurrentIndex(1);
+            egenskabsside->visStifinderfanen();
         }
         funkNo = FStrukturY->getNodeId();
         setActionUpdates(main.opt.blokerCheck);
     }
-    stifindernavnLabel->setText(StifinderNavn);
+    egenskabsside->visStifindernavn(StifinderNavn);
     main.EditSti()->setText(aktuelleSti);
     regler->opdaterSenere();
 }
@@ -204,8 +184,8 @@ void Twinform::closeEvent(QCloseEvent* event)
         vindue->deleteLater();
     }
     GemOpt();
-    FavDir->GemReopenFiler();
-    FavFiler->GemReopenFiler();
+    for (Favoritside* side : {favoritMapper, favoritFiler})
+        side->FavListe->GemReopenFiler();
     --main.NewCount;
     event->accept();
 }
@@ -295,30 +275,58 @@ void Twinform::newMetodeObjekt()
     connect(metodeX.get(), &TMetodeCompo::stoerrelseBeregnet, this, [this](qint64 mapper, qint64 filer, qint64 bytes) {
         if (FKlipbord)
             FKlipbord->visStoerrelse(mapper, filer, bytes);
-        sizeLabel->setText(skaleretStoerrelse(bytes) + QStringLiteral("  Filer: ") + QString::number(filer));
+        aktuelleside->visStoerrelse(skaleretStoerrelse(bytes) + QStringLiteral("  Filer: ") + QString::number(filer));
         regler->opdaterSenere();
     });
     setAcceptDrops(true);
 }
 
-void Twinform::annuller(bool mapper, bool filer)
+bool Twinform::annullerKlipbord(bool mapper, bool filer)
 {
     if (!FKlipbord)
-        return;
+        return false;
     if (mapper && filer)
         FKlipbord->sletBeggeListerExecute();
     else if (mapper)
         FKlipbord->sletAlt1Execute();
     else
         FKlipbord->sletAlt2Execute();
-    sizeLabel->clear();
+    return true;
+}
+
+int Twinform::klipbordslinjer(bool mapper) const
+{
+    TKlipbordsLister* lister = FKlipbord ? &FKlipbord->lister() : nullptr;
+    return lister ? (mapper ? lister->Mappeliste() : lister->Filliste())->topLevelItemCount() : 0;
+}
+
+int Twinform::klipbordselementer() const { return FKlipbord ? FKlipbord->elementAntal : 0; }
+
+bool Twinform::overfoerKlipbordsdata()
+{
+    TKlipbordsLister* lister = klipbordsLister();
+    if (!lister)
+        return false;
+    QStringList mapper, filer;
+    for (QTreeWidget* liste : {lister->Mappeliste(), lister->Filliste()})
+        for (int i = 0; i < liste->topLevelItemCount(); ++i)
+            if (liste->topLevelItem(i)->checkState(0) == Qt::Checked)
+                (liste == lister->Mappeliste() ? mapper : filer).append(TKlipbordsLister::sti(liste->topLevelItem(i)));
+    main.kopierKlipbordsdata(StifinderNavn, mapper, filer);
+    return true;
+}
+
+void Twinform::visKlipbordAendret()
+{
+    if (!opstart)
+        metodeX->BoolVisKlipbord = opt.visKlipbordCheck;
 }
 
 void Twinform::beregnKlipbordStoerrelse()
 {
     if (!klipbordsLister())
         return;
-    sizeLabel->setText(QStringLiteral("Beregner..."));
+    aktuelleside->visStoerrelse(QStringLiteral("Beregner..."));
     metodeX->getSizeOfKlipbord();
 }
 
@@ -350,16 +358,26 @@ void Twinform::modtagKlipbordsdata(const QStringList& mapper, const QStringList&
         lister->CopyListAdd(2, ikoner::filSlot(fil), fil, true);
     if (opt.visIndstillingerCheck)
         winBog->setCurrentIndex(5);
-    KDTcheck->setChecked(false);
+    egenskabsside->slaaOverfoerselFra();
     regler->opdaterSenere();
+}
+
+void Twinform::tilKlipbordet(const QString& sti, bool fil)
+{
+    TKlipbordsLister* lister = klipbordsLister();
+    if (!lister)
+        return;
+    if (fil)
+        lister->CopyListAdd(2, ikoner::filSlot(sti), sti, true);
+    else
+        lister->CopyListAdd(1, 4, sti, true);
+    if (opt.visIndstillingerCheck)
+        winBog->setCurrentIndex(5);
 }
 
 void Twinform::visKlipbordAntal(const QString& antMapper, const QString& antFiler)
 {
-    if (!antMapper.isEmpty())
-        EditMappe->setText(antMapper);
-    if (!antFiler.isEmpty())
-        EditFil->setText(antFiler);
+    aktuelleside->visKlipbordAntal(antMapper, antFiler);
 }
 
 void Twinform::registrerElement(const QString& element)

@@ -1,24 +1,24 @@
 #pragma once
 
 #include "app/elementvinduer.h"
+#include "explorer/sider/klipbordsvaert.h"
+#include "explorer/sider/sidevaert.h"
 #include "explorer/stifinderindstillinger.h"
 
 #include <QHash>
 #include <QPointer>
-#include <QStyle>
 #include <QStringList>
 #include <QUrl>
 #include <QWidget>
-#include <atomic>
 #include <functional>
 #include <memory>
 
+class Aktuelleside;
+class Stifinderegenskabsside;
+class Favoritside;
 class Handlingsregler;
+class Historieside;
 class QAction;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 class QMenu;
 class QProgressBar;
 class QSplitter;
@@ -28,9 +28,6 @@ class QTimer;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TReopenFiler;
-class TReopenFilerX;
-class TReopenFilerY;
 class Programkontekst;
 class TKlipbordsLister;
 class TSkrivTekstfiler;
@@ -39,15 +36,17 @@ class TMetodeCompo;
 class TDeleteObjekt;
 class TPasteObjekt;
 class TStrukturCompo;
-class QPushButton;
-struct Navneparti;
-struct TReopenRec;
 template <class S>
 class IndstillingsBinder;
 
 // The explorer window "Stifinder N": the folder tree and the folder-and-file tree, the path
 // tabs, back and forward over the visited folders, and the options of its own option file.
-class Twinform : public QWidget, public StifinderVindue, public StifinderKlipbord, public StifinderSletning {
+class Twinform : public QWidget,
+                 public StifinderVindue,
+                 public StifinderKlipbord,
+                 public StifinderSletning,
+                 public Sidevaert,
+                 public Klipbordsvaert {
     Q_OBJECT
 public:
     explicit Twinform(Programkontekst& main);
@@ -57,13 +56,13 @@ public:
     void gaaTilMappe(const QString& folder) override;
     void gaaTilFil(const QString& fil) override;
     void visStruktur1() override;
-    // An outline in the folder tree of the folders of a list, or of the folders of its files: one
-    // point per folder (punkt) or by their levels. udenGentagelser drops a folder already taken
-    // (A-Z folded). Folders that are gone are passed over; when none is left, tomBesked is said and
-    // the tree stays as it was.
-    // True when the outline was made.
-    bool listestruktur(const TReopenFiler& liste, bool filernesMapper, bool punkt, bool udenGentagelser,
-                       const QString& tomBesked);
+    QWidget& stifinder() override { return *this; }
+    Handlingsregler& handlingsregler() override { return *regler; }
+    StifinderIndstillinger& indstillinger() override { return opt; }
+    IndstillingsBinder<StifinderIndstillinger>& indstillingsbinder() override { return *binder; }
+    void udfoldTilMappe(const QString& mappe) override;
+    // Puts a folder or file into this explorer's clipboard.
+    void tilKlipbordet(const QString& sti, bool fil) override;
     void opdater() override;
     void FormActivate() override;
     void showStrukturInfo() override;
@@ -74,6 +73,13 @@ public:
     void visKlipbordAntal(const QString& antMapper, const QString& antFiler) override;
     void registrerElement(const QString& element) override;
     void beregnKlipbordStoerrelse() override;
+    int klipbordslinjer(bool mapper) const override;
+    int klipbordselementer() const override;
+    bool annullerKlipbord(bool mapper, bool filer) override;
+    bool funktionerTilladt() const override { return funkTilladt; }
+    void visKlipbordAendret() override;
+    bool overfoerKlipbordsdata() override;
+    bool kanGendanneKlipbord() const override;
     // Gathers the selected elements of the active tree into the clipboard, to be moved when flyt.
     void KopierElementer(bool flyt);
     // Registers files and folders dropped from the desktop in the clipboard; others are passed over.
@@ -84,7 +90,7 @@ public:
     void loadListerne();
     void lukKlipbordKontrol(bool ok);
     // Registers the last paste's folders and files in the clipboard again.
-    void klipbordsGendannelse();
+    void klipbordsGendannelse() override;
     TPasteObjekt* PasteObj = nullptr;
     // Deletes the selected elements of the active tree, to the trash or permanently.
     // bekraeftet: the user has agreed to this deletion already, the confirmation window is not shown.
@@ -109,7 +115,7 @@ public:
 
     // Makes denneSti the current element: the main window's path field, the history, and with
     // medSti the path tabs.
-    void mappeKontrol(const QString& denneSti, bool medSti);
+    void mappeKontrol(const QString& denneSti, bool medSti) override;
     // The folder chosen in the folder tree shown in the folder-and-file tree and as the current element.
     void mappeIStruktur1Valgt();
     void udskrivSti(const QString& sti);
@@ -142,19 +148,8 @@ public:
     QString aktuelleSti;
     QStringList stiArray;
     QString OldNodeTekst;
-    bool HListeForandret = false;
     bool favChanged = false;
     StifinderIndstillinger opt;
-    TReopenFilerY* historieDir = nullptr;
-    TReopenFilerX* FavDir = nullptr;
-    TReopenFilerX* FavFiler = nullptr;
-    // The search page: the found folders and files; starting a search of the current element's
-    // folder for the text of findTekstEdit.
-    TReopenFilerX* findDir = nullptr;
-    TReopenFilerX* findFiler = nullptr;
-    void aSearchExecute();
-    // Called on the searching thread after each entry searched: a test holds the walk with it.
-    std::function<void(qint64)> soegeKrog;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -166,12 +161,6 @@ private:
     void byggeVindue();
     QWidget* byggeRedskabslinje();
     QWidget* byggeHoejrePanel();
-    QWidget* byggeEgenskaber();
-    QWidget* byggeAktuelle();
-    QWidget* byggeKlipbordsKnapper(QWidget* side);
-    QWidget* byggeKlipbordsOverfoersel(QWidget* side);
-    // Blanks the size and empties the clipboard's folder list, file list, or both.
-    void annuller(bool mapper, bool filer);
     void byggeHandlinger();
     void byggePaste();
     void byggeSletning();
@@ -186,50 +175,6 @@ private:
     // and opens it.
     void skrivHTMLliste(const QString& side, QString (TSkrivTekstfiler::*skriv)(const QString&, const QStringList&));
     void aInsertFavoritmappeExecute();
-    // The list pages: the visited folders, and the favourite folders or files.
-    QWidget* byggeHistorieside();
-    QWidget* byggeFavoritside(bool filer);
-    QWidget* byggeSoegeside();
-    // The page of known folders, and on it the shortcuts of the fixed place.
-    QWidget* byggeKendteMapper();
-    QWidget* byggeGenvejspanel(QWidget* side);
-    // The user's contacts (0), OneDrive (1), camera pictures (2) or camera films (3) folder;
-    // empty when it does not exist.
-    QString getSpecialMappe(int nr) const;
-    // The known folders that exist, in the order their outline takes them.
-    QStringList kendteMapper() const;
-    // An outline of the known folders in the folder tree: levels (form 0) or points (1).
-    void makeSpMapper(int form);
-    // Shows a folder as "Vælg struktur til visning af mappe" says: its content in the
-    // folder-and-file tree, or unfolded in the folder tree.
-    void openMappeStruktur(const QString& mappe);
-    void hentGenvejeExecute();
-    void runGenvejExecute();
-    // Empties the hit lists and sets the headings, the status text and the bar back.
-    void ClearAlt();
-    void infoClearFindClick();
-    // Leaves the running search: it stops, and what it still delivers is dropped.
-    void stopSoegning();
-    // The page as it is between searches.
-    void soegningSlut();
-    void modtagNavneparti(const Navneparti& parti, const QList<TReopenRec>& mapper, const QList<TReopenRec>& filer);
-    // Highlights (or with isoler shows only) the files of extEdit's extension in the folder-and-file tree.
-    void aExtTypeExecute(bool isoler);
-    // A button for a new action of a list page.
-    QToolButton* listeknap(const char* navn, const QString& hint, QStyle::StandardPixmap ikon, std::function<void()> udfoer,
-                           QWidget* parent);
-    // What the favourite lists do on a click, and the system clipboard watched for text.
-    void forbindListerne();
-    // Moves the entry at index one line up (retning -1) or down and selects it; false when it cannot.
-    bool flyt(TReopenFiler& liste, int index, int retning);
-    // Removes the entry at index and selects the line that took its place, else the one before it.
-    void sletValgte(TReopenFiler& liste, int index);
-    void visMappenavn(const TReopenFiler& liste, int index, const QString& mangler);
-    void visFilnavn(const TReopenFiler& liste, int index);
-    // Runs or edits a file of a list; a file that is gone is said so.
-    void koer(const QString& fil, bool redigering);
-    // A favourite folder or file into this explorer's clipboard.
-    void tilKlipbordet(const QString& sti, bool fil);
     // Puts the file actions into the trees' pop-up menus.
     void fyldTraeMenuer();
     // Puts the buttons of the file actions in the bars.
@@ -262,7 +207,6 @@ private:
     // Refills the folder tree down to the current folder, with all drives unless only the
     // current drive is wanted.
     void opdaterStruktur1(bool alleDrev);
-    void skiftHisDir();
     void aktivStruktur(int struktur);
     void forbindOmdoebning(QTreeWidget* tree);
     void omdoebningSlut(QTreeWidget* tree, QTreeWidgetItem* item);
@@ -285,33 +229,12 @@ private:
     QTabBar* mirvel = nullptr;
     QTabWidget* winBog = nullptr;
     QTabWidget* favoritBog = nullptr;
-    QTabWidget* egenskabsBogen = nullptr;
-    QListWidget* HistorieListe = nullptr;
-    QLineEdit* RenamMEdit = nullptr;
-    QLineEdit* RenamFEdit = nullptr;
-    QListWidget* genvejsListe = nullptr;
-    QLabel* mappeLabel = nullptr;
-    QLineEdit* BarEdit = nullptr;
-    QLineEdit* findTekstEdit = nullptr;
-    QPushButton* findTekstKnap = nullptr;
-    QLabel* mapperOverskrift = nullptr;
-    QLabel* filerOverskrift = nullptr;
-    QProgressBar* findBar = nullptr;
-    QListWidget* mappeBoxen = nullptr;
-    QListWidget* filBoxen = nullptr;
-    QLineEdit* extEdit = nullptr;
-    QLineEdit* antalExtEdit = nullptr;
-    // The folder of the last search started.
-    QString soegemappe;
-    // The running search's stop flag; none between searches.
-    std::shared_ptr<std::atomic_bool> soegningStop;
-    bool systemklipbordHarTekst = false;
+    Historieside* historieside = nullptr;
+    Favoritside* favoritMapper = nullptr;
+    Favoritside* favoritFiler = nullptr;
+    Aktuelleside* aktuelleside = nullptr;
+    Stifinderegenskabsside* egenskabsside = nullptr;
     QProgressBar* AktivitetBoks = nullptr;
-    QLineEdit* AktiveStrukturEdit = nullptr;
-    QLineEdit* AktuelleElementEdit = nullptr;
-    QLineEdit* mappenavnFelt = nullptr;
-    QLineEdit* filnavnFelt = nullptr;
-    QLabel* stifindernavnLabel = nullptr;
     QMenu* PUdrev1 = nullptr;
     QMenu* PUdrev2 = nullptr;
     QMenu* PUdirbox = nullptr;
@@ -325,10 +248,6 @@ private:
     QString DrevSource;
     QPointer<Tlisteform> FKlipbord;
     bool egetKlipbord = false;
-    QLineEdit* EditMappe = nullptr;
-    QLineEdit* EditFil = nullptr;
-    QLabel* sizeLabel = nullptr;
-    QCheckBox* KDTcheck = nullptr;
     QTreeWidgetItem* redigeres = nullptr;
     // An in-place edit is open, from its start until its editor closes.
     bool redigering = false;

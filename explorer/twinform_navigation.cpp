@@ -4,6 +4,9 @@
 #include "app/programkontekst.h"
 #include "app/treopenfiler.h"
 #include "explorer/tlisteform.h"
+#include "explorer/sider/aktuelleside.h"
+#include "explorer/sider/historieside.h"
+#include "explorer/sider/sidedele.h"
 #include "explorer/twinform.h"
 #include "fileops/tklipbordslister.h"
 #include "fileops/tmetodecompo.h"
@@ -29,16 +32,7 @@
 
 QAction* Twinform::handling(const char* navn, const QString& hint, const QKeySequence& genvej, std::function<void()> udfoer)
 {
-    auto* action = new QAction(this);
-    action->setObjectName(QLatin1String(navn));
-    action->setToolTip(hint);
-    action->setStatusTip(hint);
-    action->setShortcut(genvej);
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(action, &QAction::triggered, this, [udfoer] { udfoer(); });
-    connect(action, &QAction::triggered, regler, &Handlingsregler::opdaterSenere);
-    addAction(action);
-    return action;
+    return nyHandling(this, *regler, navn, hint, genvej, std::move(udfoer));
 }
 
 void Twinform::byggeHandlinger()
@@ -116,25 +110,13 @@ void Twinform::byggeRegler()
     const auto regel = [this](const char* navn, std::function<bool()> Update) {
         regler->tilfoej(findChild<QAction*>(QLatin1String(navn)), std::move(Update));
     };
-    const auto ring = [this] { return HistorieListe->currentRow() >= 0 && HistorieListe->count() > 1; };
+    const auto ring = [this] { return historieside->kanSkifte(); };
     regel("Tilbage", ring);
     regel("Frem", ring);
     regel("Fokus", [this] { return FStrukturY->AktiveStruktur() == 2; });
     regel("Fokus2", [this] { return FStrukturY->AktiveStruktur() == 1; });
     for (const char* navn : {"OpdaterKunEn", "OpdaterAlle", "indstilMappestruktur"})
         regel(navn, [this] { return !FStrukturY->Mappenavn().isEmpty(); });
-    const auto antal = [this](bool mapper) {
-        TKlipbordsLister* lister = FKlipbord ? &FKlipbord->lister() : nullptr;
-        return lister ? (mapper ? lister->Mappeliste() : lister->Filliste())->topLevelItemCount() : 0;
-    };
-    regel("aAnnullerMapper", [antal] { return antal(true) > 0; });
-    regel("aAnnullerFiler", [antal] { return antal(false) > 0; });
-    regel("AnnullerKopiering", [this] { return FKlipbord && FKlipbord->elementAntal > 0; });
-    regel("KlipbordsdataTransfer", [this] {
-        return !main.opt.sammeKlipbord && KDTcheck->isChecked() && main.NewCount >= 2 && FKlipbord
-            && FKlipbord->elementAntal > 0 && main.processCount == 0;
-    });
-    regel("aMappeFilSize", [this] { return funkTilladt && sizeLabel->text() != u"Beregner..."; });
     regler->tilfoej([this] {
         findChild<QAction*>(QStringLiteral("aMedtagPrivat"))->setProperty("ikon", FStrukturY->ShowPrivate() ? 33 : 32);
     });
@@ -228,6 +210,13 @@ void Twinform::mappeIStruktur1Valgt()
     mappeKontrol(FStrukturY->getDirectory(), true);
 }
 
+void Twinform::udfoldTilMappe(const QString& mappe)
+{
+    FStrukturY->udfoldMappe(mappe);
+    vaelgSti(MappeStruktur, QDir::cleanPath(mappe));
+    mappeIStruktur1Valgt();
+}
+
 void Twinform::aktivStruktur(int struktur) { FStrukturY->setAktiveStruktur(struktur); }
 
 void Twinform::visAktivStruktur()
@@ -235,7 +224,7 @@ void Twinform::visAktivStruktur()
     const bool foerste = FStrukturY->AktiveStruktur() == 1;
     findChild<QAction*>(QStringLiteral("Fokus"))->setProperty("ikon", foerste ? 16 : 17);
     findChild<QAction*>(QStringLiteral("Fokus2"))->setProperty("ikon", foerste ? 17 : 16);
-    AktiveStrukturEdit->setText(foerste ? QStringLiteral("Struktur 1") : QStringLiteral("Struktur 2"));
+    aktuelleside->visAktivStruktur(foerste);
 }
 
 void Twinform::mappeKontrol(const QString& denneSti, bool medSti)
@@ -246,10 +235,8 @@ void Twinform::mappeKontrol(const QString& denneSti, bool medSti)
         return;
     main.EditSti()->setText(denneSti);
     aktuelleSti = main.EditSti()->text();
-    if (QFileInfo(denneSti).isDir()) {
-        historieDir->InsertItem(denneSti, getLastDirectory(denneSti));
-        HListeForandret = true;
-    }
+    if (QFileInfo(denneSti).isDir())
+        historieside->besoegt(denneSti);
     if (medSti)
         udskrivSti(denneSti);
     favChanged = true;
@@ -276,14 +263,13 @@ void Twinform::udskrivSti(const QString& sti)
     TStrukturCompo& compo = *FStrukturY;
     if (QFileInfo(sti).isDir()) {
         compo.setMappenavn(sti);
-        AktuelleElementEdit->setText(QStringLiteral("Mappe"));
+        aktuelleside->visElementart(QStringLiteral("Mappe"));
     } else if (QFileInfo(sti).isFile()) {
         compo.setFilnavn(sti);
         compo.setMappenavn(QFileInfo(sti).absolutePath());
-        AktuelleElementEdit->setText(QStringLiteral("Fil"));
+        aktuelleside->visElementart(QStringLiteral("Fil"));
     }
-    mappenavnFelt->setText(getLastDirectory(compo.Mappenavn()));
-    filnavnFelt->setText(QFileInfo(compo.Filnavn()).fileName());
+    aktuelleside->visNavne(getLastDirectory(compo.Mappenavn()), QFileInfo(compo.Filnavn()).fileName());
 }
 
 QString Twinform::getStien(int index) const
@@ -312,26 +298,9 @@ void Twinform::mirvelChange(int index)
     }
 }
 
-void Twinform::TilbageExecute()
-{
-    const int row = HistorieListe->currentRow();
-    HistorieListe->setCurrentRow(row <= 0 ? HistorieListe->count() - 1 : row - 1);
-    skiftHisDir();
-}
+void Twinform::TilbageExecute() { historieside->skift(-1); }
 
-void Twinform::FremExecute()
-{
-    const int row = HistorieListe->currentRow();
-    HistorieListe->setCurrentRow(row >= HistorieListe->count() - 1 ? 0 : row + 1);
-    skiftHisDir();
-}
-
-void Twinform::skiftHisDir()
-{
-    const QString sti = historieDir->GetFilnavn(HistorieListe->currentRow());
-    if (QFileInfo(sti).isDir())
-        gaaTilMappe(sti);
-}
+void Twinform::FremExecute() { historieside->skift(1); }
 
 void Twinform::opdaterStruktur1(bool alleDrev)
 {

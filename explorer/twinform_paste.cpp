@@ -45,8 +45,6 @@ void Twinform::byggePaste()
     regler->tilfoej(saetInd, [=, this] {
         return funkTilladt && elementAntal() > 0 && (aktiv(1) ? valgt(MappeStruktur) : aktiv(2));
     });
-    regler->tilfoej(findChild<QAction*>(QStringLiteral("klipbordsGendannelse")),
-                    [this] { return !PasteObj->PasteMapper.isEmpty() || !PasteObj->PasteFiler.isEmpty(); });
 }
 
 void Twinform::langOperation(int art, const std::function<void()>& arbejde)
@@ -111,6 +109,11 @@ void Twinform::lukKlipbordKontrol(bool ok)
     if (ok && opt.rydCheck)
         if (TKlipbordsLister* lister = klipbordsLister())
             lister->ClearCopyLister();
+}
+
+bool Twinform::kanGendanneKlipbord() const
+{
+    return PasteObj && (!PasteObj->PasteMapper.isEmpty() || !PasteObj->PasteFiler.isEmpty());
 }
 
 void Twinform::klipbordsGendannelse()

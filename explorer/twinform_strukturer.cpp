@@ -1,6 +1,7 @@
 // The explorer's structure actions: saving and loading the folder tree's structure, the last
 // home-made structure again, HTML pages of the selected media files, and the current element
 // into a favourite list.
+#include "explorer/sider/favoritside.h"
 #include "explorer/twinform.h"
 
 #include "app/handlingsregler.h"
@@ -129,13 +130,13 @@ void Twinform::aInsertFavoritmappeExecute()
     if ((info.isFile() || info.isDir()) && harLinjeskift(p)) {
         main.beskeder()->sig(QStringLiteral("Navnet indeholder et linjeskift og kan ikke gemmes i listen."));
     } else if (info.isFile()) {
-        FavFiler->InsertItem(p, info.fileName());
-        FavFiler->GemReopenFiler();
+        favoritFiler->FavListe->InsertItem(p, info.fileName());
+        favoritFiler->FavListe->GemReopenFiler();
         winBog->setCurrentIndex(2);
         favoritBog->setCurrentIndex(1);
     } else if (info.isDir()) {
-        FavDir->InsertItem(p, mappeCaption(p));
-        FavDir->GemReopenFiler();
+        favoritMapper->FavListe->InsertItem(p, mappeCaption(p));
+        favoritMapper->FavListe->GemReopenFiler();
         winBog->setCurrentIndex(2);
         favoritBog->setCurrentIndex(0);
     }

@@ -3,6 +3,7 @@
 // names into a pipe, on 100,000 files in 5,000 folders.
 #include "app/treopenfiler.h"
 #include "bench/common/median.h"
+#include "explorer/sider/navnesoegeside.h"
 #include "tests/common/medstifindere.h"
 #include "tests/common/scriptedboxes.h"
 #include "tests/common/testhome.h"
@@ -112,7 +113,8 @@ int main(int argc, char** argv)
 
     soeg(QStringLiteral("rapport"))();
     QSet<QString> vores;
-    for (const TReopenFiler* liste : {static_cast<TReopenFiler*>(explorer->findDir), static_cast<TReopenFiler*>(explorer->findFiler)})
+    const Navnesoegeside* side = explorer->findChild<Navnesoegeside*>();
+    for (const TReopenFiler* liste : {static_cast<TReopenFiler*>(side->findDir), static_cast<TReopenFiler*>(side->findFiler)})
         for (int i = 0; i < liste->Antal(); ++i)
             vores.insert(liste->GetFilnavn(i));
     const QSet<QString> finds = find(rod, QStringLiteral("rapport"));

@@ -3,6 +3,7 @@
 #include "boxes/tspform.h"
 #include "app/treopenfiler.h"
 #include "platform/textfile.h"
+#include "tests/common/listesider.h"
 #include "tests/common/scriptedboxes.h"
 #include "tests/common/testhome.h"
 
@@ -12,14 +13,6 @@
 #include <QtTest>
 
 namespace {
-
-QStringList captions(const TReopenFiler& liste)
-{
-    QStringList texts;
-    for (int i = 0; i < liste.Antal(); ++i)
-        texts.append(liste.GetCaption(i));
-    return texts;
-}
 
 QStringList rows(QListWidget& box)
 {

@@ -4,6 +4,8 @@
 #include "app/treopenfiler.h"
 #include "explorer/tlisteform.h"
 #include "explorer/tomdoebform.h"
+#include "explorer/sider/favoritside.h"
+#include "explorer/sider/historieside.h"
 #include "explorer/twinform.h"
 #include "boxes/modalseam.h"
 #include "boxes/tboksform.h"
@@ -199,7 +201,7 @@ void TwinformTest::historyBackAndForward()
     QCOMPARE(liste->currentRow(), 0);
     QTRY_VERIFY(tilbage->isEnabled());
 
-    explorer->historieDir->DeleteAlleItems();
+    explorer->findChild<Historieside*>()->historieDir->DeleteAlleItems();
     explorer->gaaTilMappe(*home / "C/A");
     QCOMPARE(liste->count(), 1);
     QTRY_VERIFY(!tilbage->isEnabled());
@@ -654,16 +656,16 @@ void TwinformTest::favouritesAndSavedStructure()
     regler();
     QVERIFY(handling("aInsertFavoritmappe")->isEnabled());
     handling("aInsertFavoritmappe")->trigger();
-    QCOMPARE(explorer->FavDir->GetFilnavn(0), *home / "C/x");
-    QCOMPARE(explorer->FavDir->GetCaption(0), QStringLiteral("x"));
+    QCOMPARE(explorer->findChild<Favoritside*>("sideFav1")->FavListe->GetFilnavn(0), *home / "C/x");
+    QCOMPARE(explorer->findChild<Favoritside*>("sideFav1")->FavListe->GetCaption(0), QStringLiteral("x"));
     QCOMPARE(explorer->findChild<QTabWidget*>("winBog")->currentIndex(), 2);
-    QVERIFY(platform::readTextLines(explorer->FavDir->Itemfile)->join(u'\n').contains(*home / "C/x"));
+    QVERIFY(platform::readTextLines(explorer->findChild<Favoritside*>("sideFav1")->FavListe->Itemfile)->join(u'\n').contains(*home / "C/x"));
     regler();
     QVERIFY(!handling("aInsertFavoritmappe")->isEnabled());  // one insertion per visit
     explorer->gaaTilFil(*home / "C/x/y/f.txt");
     regler();
     handling("aInsertFavoritmappe")->trigger();
-    QCOMPARE(explorer->FavFiler->GetFilnavn(0), *home / "C/x/y/f.txt");
+    QCOMPARE(explorer->findChild<Favoritside*>("sideFav2")->FavListe->GetFilnavn(0), *home / "C/x/y/f.txt");
     QCOMPARE(explorer->findChild<QTabWidget*>("favoritBog")->currentIndex(), 1);
     explorer->gaaTilMappe(*home / "C");
     explorer->findChild<QCheckBox*>("tabVisCheck2")->click();  // the favourites page off

@@ -1,4 +1,4 @@
-#include "explorer/listeboks.h"
+#include "explorer/sider/listeboks.h"
 
 #include "app/handlingsregler.h"
 

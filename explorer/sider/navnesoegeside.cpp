@@ -1,7 +1,7 @@
 // The explorer's search page: folders and files below the current folder whose names hold a text,
-// searched on the thread pool while the window stays in use, and the files of one extension shown
-// in the folder-and-file tree.
-#include "explorer/twinform.h"
+// searched on a thread of its own while the window stays in use, and the files of one extension
+// shown in the folder-and-file tree.
+#include "explorer/sider/navnesoegeside.h"
 
 #include "app/handlingsregler.h"
 #include "app/kontroller.h"
@@ -12,8 +12,10 @@
 #include "core/drev.h"
 #include "core/navnesoegning.h"
 #include "core/pathhelpers.h"
-#include "explorer/hjaelpknap.h"
-#include "explorer/listeboks.h"
+#include "explorer/sider/hjaelpknap.h"
+#include "explorer/sider/listeboks.h"
+#include "explorer/sider/sidedele.h"
+#include "explorer/sider/sidevaert.h"
 #include "tree/tstrukturcompo.h"
 
 #include <QAction>
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -43,54 +46,58 @@ const QString soegEfter = QStringLiteral("Søg efter");
 
 }  // namespace
 
-QWidget* Twinform::byggeSoegeside()
+Navnesoegeside::Navnesoegeside(Programkontekst& main, Sidevaert& vaert, QWidget* parent)
+    : QWidget(parent)
+    , main(main)
+    , vaert(vaert)
 {
-    auto* side = new QWidget(winBog);
-    side->setObjectName(QStringLiteral("sideH5"));
+    setObjectName(QStringLiteral("sideH5"));
+    Handlingsregler& regler = vaert.handlingsregler();
     // The hits, in lists without a file whose paths compare exactly.
     findDir = new TReopenFilerX(this);
     findFiler = new TReopenFilerX(this);
     findFiler->Itemtype = itFil;
     for (TReopenFilerX* liste : {findDir, findFiler}) {
         liste->eksakteStier = true;
-        liste->setBeskeder(main.beskeder());
-        liste->OnListeKlik = [this](const QString&, const QString& sti) { main.UdskrivInfo(sti); };
+        liste->setBeskeder(this->main.beskeder());
+        liste->OnListeKlik = [this](const QString&, const QString& sti) { this->main.UdskrivInfo(sti); };
     }
-    findDir->OnDblListeKlik = [this](const QString&, const QString& sti) { gaaTilMappe(sti); };
-    findFiler->OnDblListeKlik = [this](const QString&, const QString& sti) { gaaTilFil(sti); };
+    findDir->OnDblListeKlik = [this](const QString&, const QString& sti) { this->vaert.gaaTilMappe(sti); };
+    findFiler->OnDblListeKlik = [this](const QString&, const QString& sti) { this->vaert.gaaTilFil(sti); };
 
-    auto* layout = new QVBoxLayout(side);
-    const auto label = [side](const char* navn, const QString& tekst) {
-        auto* l = new QLabel(tekst, side);
+    auto* layout = new QVBoxLayout(this);
+    const auto label = [this](const char* navn, const QString& tekst) {
+        auto* l = new QLabel(tekst, this);
         l->setObjectName(QLatin1String(navn));
         return l;
     };
     mappeLabel = label("mappeLabel", QStringLiteral("Søgemappe: Aktuelle element"));
     // The label names the folder the next search covers, however the current element changed.
-    connect(main.EditSti(), &QLineEdit::textChanged, this, [this](const QString& element) {
+    connect(this->main.EditSti(), &QLineEdit::textChanged, this, [this](const QString& element) {
         if (!soegningStop)
             mappeLabel->setText(getLastDirectory(soegemappeFor(element)));
     });
-    BarEdit = new QLineEdit(soegEfter, side);
+    BarEdit = new QLineEdit(soegEfter, this);
     BarEdit->setObjectName(QStringLiteral("BarEdit"));
     BarEdit->setReadOnly(true);
-    findTekstEdit = felt<QLineEdit>("findTekstEdit", QString(), QStringLiteral("Indfør søgeord"), side);
+    findTekstEdit = felt<QLineEdit>("findTekstEdit", QString(), QStringLiteral("Indfør søgeord"), this);
 
     // The button starts a search, and stops the one that runs, as Escape does.
-    QAction* aSearch = handling("aSearch", QStringLiteral("Start søgning: Der søges i aktuelle element mappen"), {},
-                                [this] { aSearchExecute(); });
-    regler->tilfoej(aSearch, [this] { return !findTekstEdit->text().isEmpty() && !soegningStop; });
-    findTekstKnap = tekstknap("findTekstKnap", QStringLiteral("Søg"), aSearch->toolTip(), side);
+    QAction* aSearch =
+        nyHandling(this, regler, "aSearch", QStringLiteral("Start søgning: Der søges i aktuelle element mappen"), {},
+                   [this] { aSearchExecute(); });
+    regler.tilfoej(aSearch, [this] { return !findTekstEdit->text().isEmpty() && !soegningStop; });
+    findTekstKnap = tekstknap("findTekstKnap", QStringLiteral("Søg"), aSearch->toolTip(), this);
     connect(findTekstKnap, &QPushButton::clicked, this, [this, aSearch] {
         if (soegningStop)
             *soegningStop = true;
         else
             aSearch->trigger();
     });
-    regler->tilfoej([this, aSearch] { findTekstKnap->setEnabled(soegningStop || aSearch->isEnabled()); });
+    regler.tilfoej([this, aSearch] { findTekstKnap->setEnabled(soegningStop || aSearch->isEnabled()); });
     connect(findTekstEdit, &QLineEdit::returnPressed, aSearch, &QAction::trigger);
-    connect(findTekstEdit, &QLineEdit::textChanged, regler, &Handlingsregler::opdaterSenere);
-    auto* escape = new QShortcut(Qt::Key_Escape, side, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(findTekstEdit, &QLineEdit::textChanged, &regler, &Handlingsregler::opdaterSenere);
+    auto* escape = new QShortcut(Qt::Key_Escape, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, [this] {
         if (soegningStop)
             *soegningStop = true;
@@ -100,10 +107,11 @@ QWidget* Twinform::byggeSoegeside()
     soegRaekke->addWidget(findTekstKnap);
 
     // Clearing, the four outlines of the hits, and help.
-    auto* knapper = new QWidget(side);
+    auto* knapper = new QWidget(this);
     auto* raekke = new Ombrydningslayout(knapper);
-    raekke->addWidget(listeknap("infoClearFind", QStringLiteral("Rens lister: Klargør til ny søgning"),
-                                QStyle::SP_DialogResetButton, [this] { infoClearFindClick(); }, knapper));
+    raekke->addWidget(listeknap(
+        this, regler, "infoClearFind", QStringLiteral("Rens lister: Klargør til ny søgning"),
+        QStyle::SP_DialogResetButton, [this] { infoClearFindClick(); }, knapper));
     const QString mappeTom = QStringLiteral("Der blev ikke fundet eksisterende emner i mappelisten.\r");
     const QString filTom = QStringLiteral("Der blev ikke fundet eksisterende emner i fillisten.\r");
     const struct {
@@ -120,33 +128,35 @@ QWidget* Twinform::byggeSoegeside()
     };
     for (const auto& o : omrids) {
         TReopenFilerX* liste = o.filer ? findFiler : findDir;
-        QAction* action = handling(o.navn, QString::fromUtf8(o.hint), {}, [this, liste, o, mappeTom, filTom] {
-            // A point per folder takes each once; the levels take a file's folder once per file.
-            if (listestruktur(*liste, o.filer, o.punkt, o.punkt, o.filer ? filTom : mappeTom))
-                mappeKontrol(QString(), false);
-        });
+        QAction* action =
+            nyHandling(this, regler, o.navn, QString::fromUtf8(o.hint), {}, [this, liste, o, mappeTom, filTom] {
+                // A point per folder takes each once; the levels take a file's folder once per file.
+                if (listestruktur(this->vaert, this->main, *liste, o.filer, o.punkt, o.punkt,
+                                  o.filer ? filTom : mappeTom))
+                    this->vaert.mappeKontrol(QString(), false);
+            });
         action->setText(QString::fromUtf8(o.tekst));
-        regler->tilfoej(action, [liste] { return liste->Antal() > 0; });
+        regler.tilfoej(action, [liste] { return liste->Antal() > 0; });
         auto* knap = new QToolButton(knapper);
         knap->setDefaultAction(action);
         raekke->addWidget(knap);
     }
     raekke->addWidget(hjaelpKnap("SpeedButton35", QStringLiteral("Information: Søg"),
-                                 QStringLiteral("Søg efter filer og mapper.html"), main, knapper));
+                                 QStringLiteral("Søg efter filer og mapper.html"), this->main, knapper));
 
     mapperOverskrift = label("mapperOverskrift", QStringLiteral("Mapper"));
-    findBar = new QProgressBar(side);
+    findBar = new QProgressBar(this);
     findBar->setObjectName(QStringLiteral("findBar"));
     findBar->setTextVisible(false);
     findBar->setMaximumHeight(8);
-    mappeBoxen = listeboks("mappeBoxen", QString(), regler, side);
+    mappeBoxen = listeboks("mappeBoxen", QString(), &regler, this);
     filerOverskrift = label("filerOverskrift", QStringLiteral("Filer"));
-    filBoxen = listeboks("filBoxen", QString(), regler, side);
+    filBoxen = listeboks("filBoxen", QString(), &regler, this);
     for (QListWidget* boks : {mappeBoxen, filBoxen})
         boks->setUniformItemSizes(true);
     findDir->setListeBoks(mappeBoxen);
     findFiler->setListeBoks(filBoxen);
-    auto* splitter = new QSplitter(Qt::Vertical, side);
+    auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->setObjectName(QStringLiteral("findSplitter"));
     auto* top = new QWidget(splitter);
     auto* topLayout = new QVBoxLayout(top);
@@ -160,10 +170,10 @@ QWidget* Twinform::byggeSoegeside()
     bundLayout->addWidget(filerOverskrift);
     bundLayout->addWidget(filBoxen, 1);
 
-    QPushButton* sorterknapFiler =
-        tekstknap("sorterknapFiler", QStringLiteral("Sorter filer"), QStringLiteral("Sorter fillisten alfabetisk"), side);
-    QPushButton* sorterknapMapper =
-        tekstknap("sorterknapMapper", QStringLiteral("Sorter mapper"), QStringLiteral("Sorter mappelisten alfabetisk"), side);
+    QPushButton* sorterknapFiler = tekstknap("sorterknapFiler", QStringLiteral("Sorter filer"),
+                                             QStringLiteral("Sorter fillisten alfabetisk"), this);
+    QPushButton* sorterknapMapper = tekstknap("sorterknapMapper", QStringLiteral("Sorter mapper"),
+                                              QStringLiteral("Sorter mappelisten alfabetisk"), this);
     connect(sorterknapFiler, &QPushButton::clicked, this, [this] { findFiler->sorterListe(); });
     connect(sorterknapMapper, &QPushButton::clicked, this, [this] { findDir->sorterListe(); });
     auto* sorterRaekke = new QHBoxLayout;
@@ -171,24 +181,27 @@ QWidget* Twinform::byggeSoegeside()
     sorterRaekke->addWidget(sorterknapMapper);
 
     // The files of one extension in the folder-and-file tree.
-    extEdit = felt<QLineEdit>("extEdit", QStringLiteral("Filefternavn med eller uden punktum"), QString(), side);
-    antalExtEdit = new QLineEdit(QStringLiteral("0"), side);
+    extEdit = felt<QLineEdit>("extEdit", QStringLiteral("Filefternavn med eller uden punktum"), QString(), this);
+    antalExtEdit = new QLineEdit(QStringLiteral("0"), this);
     antalExtEdit->setObjectName(QStringLiteral("antalExtEdit"));
     antalExtEdit->setReadOnly(true);
     antalExtEdit->setToolTip(QStringLiteral("Antal filer fundne med indførte efternavn"));
     antalExtEdit->setMaximumWidth(70);
-    QAction* aExtType1 = handling("aExtType1", QStringLiteral("Fremhæv filer med indførte efternavn: Opdater struktur 2 ved F6"),
-                                  {}, [this] { aExtTypeExecute(false); });
+    QAction* aExtType1 = nyHandling(this, regler, "aExtType1",
+                                    QStringLiteral("Fremhæv filer med indførte efternavn: Opdater struktur 2 ved F6"),
+                                    {}, [this] { aExtTypeExecute(false); });
     aExtType1->setText(QStringLiteral("Vis"));
-    QAction* aExtType2 = handling("aExtType2", QStringLiteral("Fremvis kun filer med indførte efternavn: Opdater struktur 2 ved F6"),
-                                  {}, [this] { aExtTypeExecute(true); });
+    QAction* aExtType2 =
+        nyHandling(this, regler, "aExtType2",
+                   QStringLiteral("Fremvis kun filer med indførte efternavn: Opdater struktur 2 ved F6"), {},
+                   [this] { aExtTypeExecute(true); });
     aExtType2->setText(QStringLiteral("Isoler"));
     for (QAction* action : {aExtType1, aExtType2})
-        regler->tilfoej(action, [this] { return !extEdit->text().isEmpty(); });
-    connect(extEdit, &QLineEdit::textChanged, regler, &Handlingsregler::opdaterSenere);
+        regler.tilfoej(action, [this] { return !extEdit->text().isEmpty(); });
+    connect(extEdit, &QLineEdit::textChanged, &regler, &Handlingsregler::opdaterSenere);
     auto* extRaekke = new QHBoxLayout;
-    extRaekke->addWidget(knapFor(aExtType1, side));
-    extRaekke->addWidget(knapFor(aExtType2, side));
+    extRaekke->addWidget(knapFor(aExtType1, this));
+    extRaekke->addWidget(knapFor(aExtType2, this));
     extRaekke->addWidget(extEdit, 1);
     extRaekke->addWidget(antalExtEdit);
 
@@ -198,12 +211,18 @@ QWidget* Twinform::byggeSoegeside()
     layout->addWidget(knapper);
     layout->addWidget(splitter, 1);
     layout->addLayout(sorterRaekke);
-    layout->addWidget(new QLabel(QStringLiteral("Fremvis filtype"), side));
+    layout->addWidget(new QLabel(QStringLiteral("Fremvis filtype"), this));
     layout->addLayout(extRaekke);
-    return side;
 }
 
-void Twinform::ClearAlt()
+Navnesoegeside::~Navnesoegeside()
+{
+    // A search still running ends at its next entry; nothing of it reaches this page.
+    if (soegningStop)
+        *soegningStop = true;
+}
+
+void Navnesoegeside::ClearAlt()
 {
     findDir->DeleteAlleItems();
     findFiler->DeleteAlleItems();
@@ -214,14 +233,14 @@ void Twinform::ClearAlt()
     findBar->setValue(0);
 }
 
-void Twinform::infoClearFindClick()
+void Navnesoegeside::infoClearFindClick()
 {
     stopSoegning();
     findTekstEdit->clear();
     ClearAlt();
 }
 
-void Twinform::stopSoegning()
+void Navnesoegeside::stopSoegning()
 {
     if (!soegningStop)
         return;
@@ -230,16 +249,16 @@ void Twinform::stopSoegning()
     soegningSlut();
 }
 
-void Twinform::soegningSlut()
+void Navnesoegeside::soegningSlut()
 {
     soegningStop.reset();
-    unsetCursor();
+    vaert.stifinder().unsetCursor();
     findTekstKnap->setText(QStringLiteral("Søg"));
     findTekstKnap->setToolTip(QStringLiteral("Start søgning: Der søges i aktuelle element mappen"));
-    regler->opdaterSenere();
+    vaert.handlingsregler().opdaterSenere();
 }
 
-void Twinform::aSearchExecute()
+void Navnesoegeside::aSearchExecute()
 {
     if (soegningStop)
         return;
@@ -256,7 +275,7 @@ void Twinform::aSearchExecute()
     mappeLabel->setText(getLastDirectory(start));
     BarEdit->setText(QStringLiteral("Undersøger..."));
     main.UdskrivInfo(QString());
-    setCursor(Qt::BusyCursor);
+    vaert.stifinder().setCursor(Qt::BusyCursor);
     findTekstKnap->setText(QStringLiteral("Stop"));
     findTekstKnap->setToolTip(QStringLiteral("Stop søgningen"));
 
@@ -270,7 +289,7 @@ void Twinform::aSearchExecute()
     s.udeladte = monteringer->pseudomonteringerUnder(start);
     s.efterElement = soegeKrog;
     soegningStop = s.stop;
-    s.lever = [vindue = QPointer<Twinform>(this), stop = s.stop, monteringer](Navneparti parti) {
+    s.lever = [side = QPointer<Navnesoegeside>(this), stop = s.stop, monteringer](Navneparti parti) {
         QList<TReopenRec> mapper;
         QList<TReopenRec> filer;
         for (const Navnefund& fund : std::as_const(parti.fund))
@@ -279,18 +298,19 @@ void Twinform::aSearchExecute()
             else
                 filer.append({QFileInfo(fund.sti).fileName(), fund.sti});
         parti.fund.clear();
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [vindue, stop, parti, mapper, filer] {
-            if (vindue && vindue->soegningStop == stop)
-                vindue->modtagNavneparti(parti, mapper, filer);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [side, stop, parti, mapper, filer] {
+            if (side && side->soegningStop == stop)
+                side->modtagNavneparti(parti, mapper, filer);
         });
     };
     // A thread of its own: a search held by a mount that no longer answers keeps no thread of the
     // shared pool from the work that needs it, and the program can end without it.
     std::thread([s] { soegNavne(s); }).detach();
-    regler->opdaterSenere();
+    vaert.handlingsregler().opdaterSenere();
 }
 
-void Twinform::modtagNavneparti(const Navneparti& parti, const QList<TReopenRec>& mapper, const QList<TReopenRec>& filer)
+void Navnesoegeside::modtagNavneparti(const Navneparti& parti, const QList<TReopenRec>& mapper,
+                                 const QList<TReopenRec>& filer)
 {
     findDir->InsertItems(mapper);
     findFiler->InsertItems(filer);
@@ -330,12 +350,12 @@ void Twinform::modtagNavneparti(const Navneparti& parti, const QList<TReopenRec>
         main.beskeder()->sig(QStringLiteral("Information:\nDer opstod en ukendt fejl."));
 }
 
-void Twinform::aExtTypeExecute(bool isoler)
+void Navnesoegeside::aExtTypeExecute(bool isoler)
 {
     const QString ext = extEdit->text();
-    const int antal = isoler ? FStrukturY->makeStrukturFil(ext) : FStrukturY->fremvisFiltype(ext);
+    const int antal = isoler ? vaert.strukturCompo().makeStrukturFil(ext) : vaert.strukturCompo().fremvisFiltype(ext);
     main.UdskrivInfo(QStringLiteral("Der blev fundte %1 filer af typen %2").arg(antal).arg(ext));
     antalExtEdit->setText(QString::number(antal));
-    FilStruktur->setFocus();
-    mappeKontrol(QString(), false);
+    vaert.strukturCompo().Struktur2()->setFocus();
+    vaert.mappeKontrol(QString(), false);
 }

@@ -1,4 +1,4 @@
-#include "explorer/hjaelpknap.h"
+#include "explorer/sider/hjaelpknap.h"
 
 #include "app/programkontekst.h"
 
@@ -6,7 +6,8 @@
 #include <QStyle>
 #include <QToolButton>
 
-QToolButton* hjaelpKnap(const char* navn, const QString& hint, const QString& side, Programkontekst& main, QWidget* parent)
+QToolButton* hjaelpKnap(const char* navn, const QString& hint, const QString& side, Programkontekst& main,
+                        QWidget* parent)
 {
     auto* knap = new QToolButton(parent);
     knap->setObjectName(QLatin1String(navn));
