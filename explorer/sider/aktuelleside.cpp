@@ -49,7 +49,7 @@ Aktuelleside::Aktuelleside(Programkontekst& main, Sidevaert& vaert, Klipbordsvae
     , vaert(vaert)
     , klipbord(klipbord)
 {
-    setObjectName(QStringLiteral("this"));
+    setObjectName(QStringLiteral("mainside"));
     Handlingsregler& regler = vaert.handlingsregler();
     auto* form = new QFormLayout(this);
     AktiveStrukturEdit = feltMed("AktiveStrukturEdit", this);

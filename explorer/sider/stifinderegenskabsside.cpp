@@ -28,7 +28,7 @@ Stifinderegenskabsside::Stifinderegenskabsside(Programkontekst& main, Sidevaert&
     , vaert(vaert)
     , klipbord(klipbord)
 {
-    setObjectName(QStringLiteral("this"));
+    setObjectName(QStringLiteral("EgenSiden"));
     IndstillingsBinder<StifinderIndstillinger>& binder = vaert.indstillingsbinder();
     auto* layout = new QVBoxLayout(this);
     egenskabsBogen = new QTabWidget(this);
