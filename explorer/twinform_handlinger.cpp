@@ -5,6 +5,7 @@
 
 #include "app/handlingsregler.h"
 #include "app/programkontekst.h"
+#include "explorer/traeomdoebning.h"
 #include "fileops/tmetodecompo.h"
 #include "platform/recentdocs.h"
 #include "tools/skrivtekstfiler/tskrivtekstfiler.h"
@@ -186,7 +187,7 @@ void Twinform::Rename2Execute()
 {
     if (!maaFortsaette(QStringLiteral("Skal der omdøbes alligevel?")))
         return;
-    startOmdoebning();
+    omdoebning->startOmdoebning();
 }
 
 void Twinform::NyMappeExecute()
@@ -209,7 +210,7 @@ void Twinform::NyMappeExecute()
     }
     QCoreApplication::processEvents();
     metodeX->SelectMappe(ny);
-    startOmdoebning();
+    omdoebning->startOmdoebning();
 }
 
 void Twinform::makeFiler(const QString& navn)
@@ -225,7 +226,7 @@ void Twinform::makeFiler(const QString& navn)
     FilStruktur->setFocus();
     mappeKontrol(fil, false);
     QCoreApplication::processEvents();
-    startOmdoebning();
+    omdoebning->startOmdoebning();
 }
 
 void Twinform::ActionUpdExecute()
