@@ -15,6 +15,7 @@
 class Aktuelleside;
 class Stifinderegenskabsside;
 class Favoritside;
+class Handlingsknapper;
 class Handlingsregler;
 class Historieside;
 class QAction;
@@ -23,7 +24,6 @@ class QProgressBar;
 class QSplitter;
 class QTabBar;
 class QTabWidget;
-class QToolButton;
 class QTreeWidget;
 class Programkontekst;
 class TKlipbordsLister;
@@ -171,14 +171,6 @@ private:
     // and opens it.
     void skrivHTMLliste(const QString& side, QString (TSkrivTekstfiler::*skriv)(const QString&, const QStringList&));
     void aInsertFavoritmappeExecute();
-    // Puts the file actions into the trees' pop-up menus.
-    void fyldTraeMenuer();
-    // Puts the buttons of the file actions in the bars.
-    void placerKnapper();
-    // "Vis alle markerknapper": the three selection buttons, or one split button.
-    void setMarkerButton();
-    // A button for the action navn (none for nullptr), with the drop-down menu named menu.
-    QToolButton* knap(QWidget* gruppe, const char* navn, const char* menu = nullptr);
     void forbindTraek();
     // A drag between the trees or onto the path tabs; true when the event was handled here.
     bool traekHaendelse(QObject* watched, QEvent* event);
@@ -243,4 +235,5 @@ private:
     QPointer<Tlisteform> FKlipbord;
     bool egetKlipbord = false;
     Traeomdoebning* omdoebning = nullptr;
+    Handlingsknapper* knapper = nullptr;
 };
