@@ -5,6 +5,7 @@
 #include "boxes/tinfform.h"
 #include "app/programkontekst.h"
 #include "app/traelinjer.h"
+#include "explorer/handlingsknapper.h"
 #include "explorer/sider/aktuelleside.h"
 #include "explorer/sider/stifinderegenskabsside.h"
 #include "explorer/sider/favoritside.h"
@@ -63,8 +64,10 @@ Twinform::Twinform(Programkontekst& main)
     byggeOmdoebning();
     byggeFilregler();
     byggeStrukturhandlinger();
-    fyldTraeMenuer();
-    placerKnapper();
+    knapper = new Handlingsknapper(*this, main, *regler, opt);
+    connect(egenskabsside, &Stifinderegenskabsside::markerknapperAendret, knapper, &Handlingsknapper::setMarkerButton);
+    knapper->fyldTraeMenuer(PUdirbox, PUfilbox, PUdirboxDrev, PUdirPrivate);
+    knapper->placerKnapper(topPanel, funkPanel1);
     forbindTraek();
     anvendRedskabsplacering();
     anvendFaneplacering();

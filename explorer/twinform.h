@@ -5,7 +5,6 @@
 #include "explorer/sider/sidevaert.h"
 #include "explorer/stifinderindstillinger.h"
 
-#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <QUrl>
@@ -16,6 +15,7 @@
 class Aktuelleside;
 class Stifinderegenskabsside;
 class Favoritside;
+class Handlingsknapper;
 class Handlingsregler;
 class Historieside;
 class QAction;
@@ -24,15 +24,13 @@ class QProgressBar;
 class QSplitter;
 class QTabBar;
 class QTabWidget;
-class QTimer;
-class QToolButton;
 class QTreeWidget;
-class QTreeWidgetItem;
 class Programkontekst;
 class TKlipbordsLister;
 class TSkrivTekstfiler;
 class Tlisteform;
 class TMetodeCompo;
+class Traeomdoebning;
 class TDeleteObjekt;
 class TPasteObjekt;
 class TStrukturCompo;
@@ -125,9 +123,8 @@ public:
     void FremExecute();
     void setAktivitetsNr(int antal, int art);
     void setBeskedInfo(const QString& tekst);
-    // Starts the in-place rename of the selected node of the active tree.
-    void startOmdoebning();
     TMetodeCompo& metode() const { return *metodeX; }
+    Traeomdoebning& traeomdoebning() const { return *omdoebning; }
     // The pop-up menu that a right click on a tree shows now, by the active tree and the kind of
     // its selected node; none where the tree has no menu.
     QMenu* traeMenu(const QTreeWidget* tree) const;
@@ -147,7 +144,6 @@ public:
     int funkNo = -1;
     QString aktuelleSti;
     QStringList stiArray;
-    QString OldNodeTekst;
     bool favChanged = false;
     StifinderIndstillinger opt;
 
@@ -175,14 +171,6 @@ private:
     // and opens it.
     void skrivHTMLliste(const QString& side, QString (TSkrivTekstfiler::*skriv)(const QString&, const QStringList&));
     void aInsertFavoritmappeExecute();
-    // Puts the file actions into the trees' pop-up menus.
-    void fyldTraeMenuer();
-    // Puts the buttons of the file actions in the bars.
-    void placerKnapper();
-    // "Vis alle markerknapper": the three selection buttons, or one split button.
-    void setMarkerButton();
-    // A button for the action navn (none for nullptr), with the drop-down menu named menu.
-    QToolButton* knap(QWidget* gruppe, const char* navn, const char* menu = nullptr);
     void forbindTraek();
     // A drag between the trees or onto the path tabs; true when the event was handled here.
     bool traekHaendelse(QObject* watched, QEvent* event);
@@ -208,8 +196,6 @@ private:
     // current drive is wanted.
     void opdaterStruktur1(bool alleDrev);
     void aktivStruktur(int struktur);
-    void forbindOmdoebning(QTreeWidget* tree);
-    void omdoebningSlut(QTreeWidget* tree, QTreeWidgetItem* item);
     void visAktivStruktur();
 
     QString indstillingsfejl;  // said at the first activation: the option file could not be read whole
@@ -248,24 +234,6 @@ private:
     QString DrevSource;
     QPointer<Tlisteform> FKlipbord;
     bool egetKlipbord = false;
-    QTreeWidgetItem* redigeres = nullptr;
-    // An in-place edit is open, from its start until its editor closes.
-    bool redigering = false;
-    // An entry in hand: the tree (1 or 2) and the path it stands for.
-    struct Valg {
-        int struktur = 0;
-        QString sti;
-        bool operator==(const Valg&) const = default;
-    };
-    Valg valgtElement() const;
-    // Reads the renamed entry's tree again a second after the rename; it selects that entry again
-    // only while it is still the one in hand.
-    void opfriskEfterOmdoebning(QTimer* timer);
-    void vaelgSti(QTreeWidget* tree, const QString& sti);
-    // The entry each refresh timer was started for.
-    QHash<QTimer*, Valg> omdoebt;
-    // Refreshes that waited for an open edit to end.
-    QList<QTimer*> udsatteOpfriskninger;
-    QTimer* Timer = nullptr;
-    QTimer* TimerFil = nullptr;
+    Traeomdoebning* omdoebning = nullptr;
+    Handlingsknapper* knapper = nullptr;
 };

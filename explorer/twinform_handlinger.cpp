@@ -5,6 +5,7 @@
 
 #include "app/handlingsregler.h"
 #include "app/programkontekst.h"
+#include "explorer/traeomdoebning.h"
 #include "fileops/tmetodecompo.h"
 #include "platform/recentdocs.h"
 #include "tools/skrivtekstfiler/tskrivtekstfiler.h"
@@ -137,24 +138,6 @@ void Twinform::byggeFilhandlinger()
           "Opdater");
 }
 
-void Twinform::fyldTraeMenuer()
-{
-    // An empty name stands for a separator.
-    const auto fyld = [this](QMenu* menu, std::initializer_list<const char*> navne) {
-        for (const char* navn : navne) {
-            if (*navn)
-                menu->addAction(findChild<QAction*>(QLatin1String(navn)));
-            else
-                menu->addSeparator();
-        }
-    };
-    for (QMenu* menu : {PUdirbox, PUfilbox})
-        fyld(menu, {"Cut", "Copy", "Paste", "", "DeleteToPapirkurv", "DeletePermanent", "", "Rename2", "Rename", "NyMappe",
-                    "", "Info"});
-    fyld(PUdirboxDrev, {"Paste", "NyMappe", "", "Info"});
-    fyld(PUdirPrivate, {"Copy", "Paste", "NyMappe", "", "Info"});
-}
-
 void Twinform::byggeFilregler()
 {
     const auto regel = [this](const char* navn, std::function<bool()> Update) {
@@ -186,7 +169,7 @@ void Twinform::Rename2Execute()
 {
     if (!maaFortsaette(QStringLiteral("Skal der omdøbes alligevel?")))
         return;
-    startOmdoebning();
+    omdoebning->startOmdoebning();
 }
 
 void Twinform::NyMappeExecute()
@@ -209,7 +192,7 @@ void Twinform::NyMappeExecute()
     }
     QCoreApplication::processEvents();
     metodeX->SelectMappe(ny);
-    startOmdoebning();
+    omdoebning->startOmdoebning();
 }
 
 void Twinform::makeFiler(const QString& navn)
@@ -225,7 +208,7 @@ void Twinform::makeFiler(const QString& navn)
     FilStruktur->setFocus();
     mappeKontrol(fil, false);
     QCoreApplication::processEvents();
-    startOmdoebning();
+    omdoebning->startOmdoebning();
 }
 
 void Twinform::ActionUpdExecute()

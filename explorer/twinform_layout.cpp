@@ -184,7 +184,6 @@ QWidget* Twinform::byggeHoejrePanel()
 
     auto* soegeside = new Navnesoegeside(main, *this, winBog);
     egenskabsside = new Stifinderegenskabsside(main, *this, *this, winBog);
-    connect(egenskabsside, &Stifinderegenskabsside::markerknapperAendret, this, &Twinform::setMarkerButton);
     connect(egenskabsside, &Stifinderegenskabsside::redskabsplaceringAendret, this, &Twinform::anvendRedskabsplacering);
     connect(egenskabsside, &Stifinderegenskabsside::faneplaceringAendret, this, &Twinform::anvendFaneplacering);
     connect(egenskabsside, &Stifinderegenskabsside::siderAendret, this, &Twinform::bestemTabs);

@@ -4,6 +4,7 @@
 #include "app/treopenfiler.h"
 #include "explorer/tlisteform.h"
 #include "explorer/tomdoebform.h"
+#include "explorer/traeomdoebning.h"
 #include "explorer/sider/favoritside.h"
 #include "explorer/sider/historieside.h"
 #include "explorer/twinform.h"
@@ -372,7 +373,7 @@ void TwinformTest::inPlaceRename()
     explorer->gaaTilMappe(*home / "C/x");
 
     QTreeWidgetItem* y = vaelg(tree2, "y");
-    explorer->startOmdoebning();
+    explorer->traeomdoebning().startOmdoebning();
     skriv(tree2, "z", Qt::Key_Return);
     QVERIFY(QFileInfo(*home / "C/x/z").isDir());
     QVERIFY(!QFileInfo::exists(*home / "C/x/y"));
@@ -384,12 +385,12 @@ void TwinformTest::inPlaceRename()
 
     // A taken name gets the free one; Escape keeps the old caption and renames nothing.
     vaelg(tree2, "z");
-    explorer->startOmdoebning();
+    explorer->traeomdoebning().startOmdoebning();
     skriv(tree2, "w", Qt::Key_Return);
     QVERIFY(QFileInfo(*home / "C/x/w  (1)").isDir());
     QTRY_VERIFY_WITH_TIMEOUT(!tree2->findItems("w  (1)", Qt::MatchExactly).isEmpty(), 5000);
     QTreeWidgetItem* w = vaelg(tree2, "w");
-    explorer->startOmdoebning();
+    explorer->traeomdoebning().startOmdoebning();
     skriv(tree2, "noget andet", Qt::Key_Escape);
     QCOMPARE(w->text(0), QStringLiteral("w"));
     QVERIFY(QFileInfo(*home / "C/x/w").isDir());
@@ -400,7 +401,7 @@ void TwinformTest::inPlaceRename()
     boxes->answer(QDialog::Rejected);
     vaelg(tree2, "f.txt");
     compo.setFilnavn(*home / "C/x/w  (1)/f.txt");
-    explorer->startOmdoebning();
+    explorer->traeomdoebning().startOmdoebning();
     skriv(tree2, "g.doc", Qt::Key_Return);
     QVERIFY(QFileInfo(*home / "C/x/w  (1)/g.txt").isFile());
     QCOMPARE(boxes->texts().last(), QStringLiteral("Filen var af type: .txt\nSkal den omdøbes til at være af type .doc?"));
@@ -408,7 +409,7 @@ void TwinformTest::inPlaceRename()
     // Drives are never renamed.
     compo.setAktiveStruktur(1);
     vaelg(compo.Struktur1(), compo.Struktur1()->topLevelItem(0)->text(0));
-    explorer->startOmdoebning();
+    explorer->traeomdoebning().startOmdoebning();
     QCOMPARE(boxes->texts().last(), compo.Struktur1()->topLevelItem(0)->text(0) + "\nmå ikke omdøbes.");
 }
 
@@ -458,7 +459,7 @@ void TwinformTest::quickSecondRename()
     };
 
     klik("y.txt", 0);
-    explorer->startOmdoebning();
+    explorer->traeomdoebning().startOmdoebning();
     skriv(tree2, "z.txt", Qt::Key_Return);
     QTest::qWait(foerKlik);
     klik("mappe", holdt);
@@ -467,7 +468,7 @@ void TwinformTest::quickSecondRename()
     QCOMPARE(texts(tree2), (QStringList{"mappe", "z.txt"}));
     QCOMPARE(tree2->currentItem()->text(0), QStringLiteral("mappe"));
     QCOMPARE(QDir::cleanPath(entry->mainform().EditSti()->text()), *home / "C/r/mappe");
-    explorer->startOmdoebning();
+    explorer->traeomdoebning().startOmdoebning();
     QTest::qWait(aaben);
     skriv(tree2, "Data", Qt::Key_Return);
     QTest::qWait(2500);  // both refreshes have run

@@ -1,8 +1,10 @@
-// Where the explorer's actions stand: the file-action bar at the top and the toolbar's three groups.
-#include "explorer/twinform.h"
+// Where the explorer's actions stand: the file-action bar at the top, the toolbar's three groups
+// and the trees' pop-up menus.
+#include "explorer/handlingsknapper.h"
 
 #include "app/handlingsregler.h"
 #include "app/programkontekst.h"
+#include "explorer/stifinderindstillinger.h"
 #include "platform/recentdocs.h"
 #include "core/beskeder.h"
 
@@ -12,7 +14,35 @@
 #include <QStyle>
 #include <QToolButton>
 
-QToolButton* Twinform::knap(QWidget* gruppe, const char* navn, const char* menu)
+Handlingsknapper::Handlingsknapper(QWidget& vindue, Programkontekst& main, Handlingsregler& regler,
+                                   const StifinderIndstillinger& opt)
+    : QObject(&vindue)
+    , vindue(vindue)
+    , main(main)
+    , regler(regler)
+    , opt(opt)
+{
+}
+
+void Handlingsknapper::fyldTraeMenuer(QMenu* PUdirbox, QMenu* PUfilbox, QMenu* PUdirboxDrev, QMenu* PUdirPrivate)
+{
+    // An empty name stands for a separator.
+    const auto fyld = [this](QMenu* menu, std::initializer_list<const char*> navne) {
+        for (const char* navn : navne) {
+            if (*navn)
+                menu->addAction(vindue.findChild<QAction*>(QLatin1String(navn)));
+            else
+                menu->addSeparator();
+        }
+    };
+    for (QMenu* menu : {PUdirbox, PUfilbox})
+        fyld(menu, {"Cut", "Copy", "Paste", "", "DeleteToPapirkurv", "DeletePermanent", "", "Rename2", "Rename", "NyMappe",
+                    "", "Info"});
+    fyld(PUdirboxDrev, {"Paste", "NyMappe", "", "Info"});
+    fyld(PUdirPrivate, {"Copy", "Paste", "NyMappe", "", "Info"});
+}
+
+QToolButton* Handlingsknapper::knap(QWidget* gruppe, const char* navn, const char* menu)
 {
     auto* button = new QToolButton(gruppe);
     button->setAutoRaise(true);
@@ -20,15 +50,15 @@ QToolButton* Twinform::knap(QWidget* gruppe, const char* navn, const char* menu)
     button->setMinimumWidth(1);
     button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     if (navn)
-        button->setDefaultAction(findChild<QAction*>(QLatin1String(navn)));
+        button->setDefaultAction(vindue.findChild<QAction*>(QLatin1String(navn)));
     if (menu) {
-        button->setMenu(findChild<QMenu*>(QLatin1String(menu)));
+        button->setMenu(vindue.findChild<QMenu*>(QLatin1String(menu)));
         button->setPopupMode(QToolButton::MenuButtonPopup);
     }
     return button;
 }
 
-void Twinform::placerKnapper()
+void Handlingsknapper::placerKnapper(QWidget* topPanel, QWidget* funkPanel1)
 {
     // The file-action bar, left of the activity indicator.
     auto* filhandlinger = topPanel->findChild<QWidget*>(QStringLiteral("filhandlinger"));
@@ -53,7 +83,7 @@ void Twinform::placerKnapper()
     iBar(opdFunkButton);
 
     // The toolbar's groups, in their order.
-    const auto gruppe = [this](const char* navn) { return findChild<QWidget*>(QLatin1String(navn)); };
+    const auto gruppe = [this](const char* navn) { return vindue.findChild<QWidget*>(QLatin1String(navn)); };
     const auto iGruppe = [](QWidget* panel, QToolButton* button) {
         panel->layout()->addWidget(button);
         return button;
@@ -67,7 +97,7 @@ void Twinform::placerKnapper()
     opretStrukturButton->setObjectName(QStringLiteral("opretStrukturButton"));
     opretStrukturButton->setToolTip(main.programhandlinger.opretStruktur->toolTip());
     connect(opretStrukturButton, &QToolButton::clicked, main.programhandlinger.opretStruktur, &QAction::trigger);
-    opretStrukturButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    opretStrukturButton->setIcon(vindue.style()->standardIcon(QStyle::SP_FileDialogNewFolder));
     opretStrukturButton->setMenu(main.PuMappeStruk());
     opretStrukturButton->setPopupMode(QToolButton::MenuButtonPopup);
     iGruppe(funkPanel1, knap(funkPanel1, "aReloadStruktur"))->setObjectName(QStringLiteral("Button14"));
@@ -102,32 +132,32 @@ void Twinform::placerKnapper()
     QToolButton* ghopt = iGruppe(Panel1, knap(Panel1, nullptr));
     ghopt->setObjectName(QStringLiteral("GHoptButton"));
     ghopt->setToolTip(QStringLiteral("Bestem fremvisnings metode"));
-    ghopt->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
+    ghopt->setIcon(vindue.style()->standardIcon(QStyle::SP_FileDialogListView));
     connect(ghopt, &QToolButton::clicked, main.programhandlinger.visEside, &QAction::trigger);
     iGruppe(Panel1, knap(Panel1, "aTopPanel"));
     QToolButton* opdateActButton = iGruppe(Panel1, knap(Panel1, nullptr));
     opdateActButton->setObjectName(QStringLiteral("opdateActButton"));
     opdateActButton->setToolTip(QStringLiteral("Opdater funktioner"));
-    opdateActButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    connect(opdateActButton, &QToolButton::clicked, regler, &Handlingsregler::opdaterFraTraad);
+    opdateActButton->setIcon(vindue.style()->standardIcon(QStyle::SP_BrowserReload));
+    connect(opdateActButton, &QToolButton::clicked, &regler, &Handlingsregler::opdaterFraTraad);
 }
 
-void Twinform::setMarkerButton()
+void Handlingsknapper::setMarkerButton()
 {
     // Either the three small buttons, or the split button whose menu holds them.
     const bool alle = opt.udfoldCheck;
-    findChild<QToolButton*>(QStringLiteral("selectButton"))->setVisible(!alle);
+    vindue.findChild<QToolButton*>(QStringLiteral("selectButton"))->setVisible(!alle);
     const QStyle::StandardPixmap ikoner[] = {QStyle::SP_DialogYesButton, QStyle::SP_DialogNoButton, QStyle::SP_BrowserReload};
     const char* const tekster[] = {"Marker alt", "Fjern alle markeringer", "Inverter nuværende markering"};
     int i = 0;
     for (const char* navn : {"selectAlleElementer", "deselectElementer", "inverterSelection"}) {
-        QAction* action = findChild<QAction*>(QLatin1String(navn));
+        QAction* action = vindue.findChild<QAction*>(QLatin1String(navn));
         action->setText(alle ? QString() : QString::fromUtf8(tekster[i]));
-        action->setIcon(alle ? style()->standardIcon(ikoner[i]) : QIcon());
-        for (QToolButton* button : findChild<QWidget*>(QStringLiteral("selectPanel"))->findChildren<QToolButton*>())
+        action->setIcon(alle ? vindue.style()->standardIcon(ikoner[i]) : QIcon());
+        for (QToolButton* button : vindue.findChild<QWidget*>(QStringLiteral("selectPanel"))->findChildren<QToolButton*>())
             if (button->defaultAction() == action)
                 button->setVisible(alle);
         ++i;
     }
-    findChild<QWidget*>(QStringLiteral("selectPanel"))->setFixedWidth(alle ? 84 : 43);
+    vindue.findChild<QWidget*>(QStringLiteral("selectPanel"))->setFixedWidth(alle ? 84 : 43);
 }
