@@ -6,6 +6,7 @@
 #include "app/programkontekst.h"
 #include "app/traelinjer.h"
 #include "explorer/handlingsknapper.h"
+#include "explorer/operationstilstand.h"
 #include "explorer/sider/aktuelleside.h"
 #include "explorer/sider/stifinderegenskabsside.h"
 #include "explorer/sider/favoritside.h"
@@ -22,7 +23,6 @@
 #include "platform/textfile.h"
 #include "tree/tstrukturcompo.h"
 
-#include <QAbstractAnimation>
 #include <QApplication>
 #include <QAction>
 #include <QCheckBox>
@@ -34,7 +34,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProgressBar>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -45,6 +44,7 @@ Twinform::Twinform(Programkontekst& main)
     , metodeX(std::make_unique<TMetodeCompo>())
     , FStrukturY(&metodeX->StrukturY())
     , binder(std::make_unique<IndstillingsBinder<StifinderIndstillinger>>(opt))
+    , tilstand(new Operationstilstand(main, this))
 {
     const int nummer = main.NewCount;
     StifinderNavn = QStringLiteral("Stifinder %1").arg(nummer);
@@ -52,7 +52,10 @@ Twinform::Twinform(Programkontekst& main)
     setWindowTitle(StifinderNavn);
     optFilnavn = main.folders.OptMappe + StifinderNavn + QStringLiteral(".txt");
     byggeVindue();
-    setAktivitetsNr(0, 0);
+    connect(tilstand, &Operationstilstand::aktivitetAendret, this, &Twinform::visAktivitet);
+    connect(tilstand, &Operationstilstand::lukVinduet, this,
+            [this] { (parentWidget() ? parentWidget() : this)->close(); });
+    tilstand->setAktivitetsNr(0, 0);
 
     HentOpt();
     bestemTabs();
@@ -157,7 +160,7 @@ void Twinform::FormActivate()
             winBog->setCurrentIndex(4);
             egenskabsside->visStifinderfanen();
         }
-        funkNo = FStrukturY->getNodeId();
+        tilstand->setFunkNo(FStrukturY->getNodeId());
         setActionUpdates(main.opt.blokerCheck);
     }
     egenskabsside->visStifindernavn(StifinderNavn);
@@ -173,10 +176,10 @@ void Twinform::showStrukturInfo()
 
 void Twinform::closeEvent(QCloseEvent* event)
 {
-    if (aktivitetsAntal > 0) {
+    if (tilstand->aktivitetsAntal() > 0) {
         // The running operation stops at its next step and the window closes after it.
         PasteObj->stop();
-        lukEfterOperation = true;
+        tilstand->lukNaarFaerdig();
         event->ignore();
         return;
     }
@@ -214,16 +217,10 @@ void Twinform::visStruktur1()
 
 void Twinform::opdater() { opdaterStruktur1(true); }
 
-void Twinform::setAktivitetsNr(int antal, int art)
+bool Twinform::funktionerTilladt() const { return tilstand->funkTilladt(); }
+
+void Twinform::visAktivitet(int art)
 {
-    aktivitetsAntal += antal;
-    funkTilladt = aktivitetsAntal <= 0;
-    AktivitetBoks->setMaximum(funkTilladt ? 1 : 0);
-    // The style animates a busy bar and stops only when it paints one with progress, which an
-    // empty idle bar never has: the animation would redraw the idle bar sixty times a second.
-    // Ending it here lets the style start a new one for the next busy state.
-    if (funkTilladt)
-        qDeleteAll(AktivitetBoks->findChildren<QAbstractAnimation*>(Qt::FindDirectChildrenOnly));
     if ((art == 1 || art == 2) && main.opt.beskedCheck) {
         const QString resultat = art == 1 ? PasteObj->getResult() : DeleteObj->getResult();
         const QString hvad = art == 2                                                   ? QStringLiteral("Der blev slettet ")

@@ -1,6 +1,7 @@
 // The explorer's deleting: to the trash (Ctrl+D) and permanently (Shift+Del), with the safety
 // question, the long-operation bracket and the walk up to a folder that still exists.
 #include "explorer/twinform.h"
+#include "explorer/operationstilstand.h"
 
 #include "app/programkontekst.h"
 #include "fileops/tdeleteobjekt.h"
@@ -26,9 +27,9 @@ void Twinform::byggeSletning()
 
 void Twinform::SletElementer(bool tilPapirkurv, bool bekraeftet)
 {
-    if (!maaFortsaette(QStringLiteral("Skal der slettes alligevel?")))
+    if (!tilstand->maaFortsaette(QStringLiteral("Skal der slettes alligevel?")))
         return;
-    langOperation(2, [this, tilPapirkurv, bekraeftet] { DeleteElementer(tilPapirkurv, bekraeftet); });
+    tilstand->langOperation(2, [this, tilPapirkurv, bekraeftet] { DeleteElementer(tilPapirkurv, bekraeftet); });
     FStrukturY->setFilnavn(QString());
 }
 
@@ -41,7 +42,7 @@ void Twinform::DeleteElementer(bool tilPapirkurv, bool bekraeftet)
         main.beskeder()->sig(QStringLiteral("Der er ikke valgt elementer til sletning."));
         return;
     }
-    if (!DeleteObj->DeleteElementer(mapper, filer, tilPapirkurv) || lukEfterOperation)
+    if (!DeleteObj->DeleteElementer(mapper, filer, tilPapirkurv) || tilstand->lukEfterOperation())
         return;
     // The view moves to the nearest folder that still exists.
     QString mappe = FStrukturY->Mappenavn();

@@ -1,6 +1,7 @@
 #include "app/programentry.h"
 #include "app/tmainform.h"
 #include "explorer/tlisteform.h"
+#include "explorer/operationstilstand.h"
 #include "explorer/twinform.h"
 #include "core/stoerrelser.h"
 #include "fileops/tfilinfoform.h"
@@ -382,7 +383,7 @@ void KlipbordTest::pasteThroughTheExplorer()
     QVERIFY(QFile::exists(*home / "kilde/a.txt"));
     QCOMPARE(boxes->shown.last().caption, QStringLiteral("Kopiering af elementer"));
     QCOMPARE(klipbord->elementAntal, 0);
-    QCOMPARE(explorer->aktivitetsAntal, 0);
+    QCOMPARE(explorer->operationer().aktivitetsAntal(), 0);
     QCOMPARE(entry->mainform().processCount, 0);
 
     // The last paste comes back into the clipboard.
@@ -492,16 +493,16 @@ void KlipbordTest::hintsOnlyWhileAnOperationRuns()
         return QToolTip::text() == tekst;
     };
     main.opt.vhaFunkCheck = true;
-    explorer->setAktivitetsNr(0, 0);
+    explorer->operationer().setAktivitetsNr(0, 0);
     QVERIFY(!vises());  // nothing runs
     main.aendrProcessCount(1);
-    explorer->setAktivitetsNr(1, 0);
+    explorer->operationer().setAktivitetsNr(1, 0);
     QVERIFY(vises());
     main.opt.vhaFunkCheck = false;
-    explorer->setAktivitetsNr(0, 0);
+    explorer->operationer().setAktivitetsNr(0, 0);
     QVERIFY(!vises());  // "Vis hints" is off
     main.aendrProcessCount(-1);
-    explorer->setAktivitetsNr(-1, 0);
+    explorer->operationer().setAktivitetsNr(-1, 0);
 }
 
 void KlipbordTest::deleteThroughTheExplorer()
