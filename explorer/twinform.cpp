@@ -7,6 +7,7 @@
 #include "app/traelinjer.h"
 #include "explorer/handlingsknapper.h"
 #include "explorer/operationstilstand.h"
+#include "explorer/sletning.h"
 #include "explorer/sider/aktuelleside.h"
 #include "explorer/sider/stifinderegenskabsside.h"
 #include "explorer/sider/favoritside.h"
@@ -61,7 +62,7 @@ Twinform::Twinform(Programkontekst& main)
     bestemTabs();
     newMetodeObjekt();
     byggePaste();
-    byggeSletning();
+    sletter = new Sletning(*this, main, *tilstand, this);
     byggeInfo();
     byggeFilhandlinger();
     byggeOmdoebning();
@@ -217,12 +218,14 @@ void Twinform::visStruktur1()
 
 void Twinform::opdater() { opdaterStruktur1(true); }
 
+void Twinform::sletTilPapirkurv() { sletter->SletElementer(true, true); }
+
 bool Twinform::funktionerTilladt() const { return tilstand->funkTilladt(); }
 
 void Twinform::visAktivitet(int art)
 {
     if ((art == 1 || art == 2) && main.opt.beskedCheck) {
-        const QString resultat = art == 1 ? PasteObj->getResult() : DeleteObj->getResult();
+        const QString resultat = art == 1 ? PasteObj->getResult() : sletter->DeleteObj->getResult();
         const QString hvad = art == 2                                                   ? QStringLiteral("Der blev slettet ")
                              : PasteObj->paabegyndt() && !PasteObj->fuldfoert() ? QStringLiteral("Kopieringen blev ikke fuldført: ")
                                                                                       : QStringLiteral("Der blev kopieret ");

@@ -31,7 +31,7 @@ class Tlisteform;
 class TMetodeCompo;
 class Traeomdoebning;
 class Operationstilstand;
-class TDeleteObjekt;
+class Sletning;
 class TPasteObjekt;
 class TStrukturCompo;
 template <class S>
@@ -90,11 +90,7 @@ public:
     // Registers the last paste's folders and files in the clipboard again.
     void klipbordsGendannelse() override;
     TPasteObjekt* PasteObj = nullptr;
-    // Deletes the selected elements of the active tree, to the trash or permanently.
-    // bekraeftet: the user has agreed to this deletion already, the confirmation window is not shown.
-    void SletElementer(bool tilPapirkurv, bool bekraeftet = false);
-    void sletTilPapirkurv() override { SletElementer(true, true); }
-    TDeleteObjekt* DeleteObj = nullptr;
+    void sletTilPapirkurv() override;
     // Shows the information window of the selected file, folder or drive.
     void InfoExecute();
     // Gathers the dragged (selected) elements and pastes them where they were dropped: 0 a path
@@ -125,6 +121,7 @@ public:
     TMetodeCompo& metode() const { return *metodeX; }
     Traeomdoebning& traeomdoebning() const { return *omdoebning; }
     Operationstilstand& operationer() const { return *tilstand; }
+    Sletning& sletning() const { return *sletter; }
     // The pop-up menu that a right click on a tree shows now, by the active tree and the kind of
     // its selected node; none where the tree has no menu.
     QMenu* traeMenu(const QTreeWidget* tree) const;
@@ -156,7 +153,6 @@ private:
     QWidget* byggeHoejrePanel();
     void byggeHandlinger();
     void byggePaste();
-    void byggeSletning();
     void byggeInfo();
     void byggeFilhandlinger();
     void byggeFilregler();
@@ -171,7 +167,6 @@ private:
     void forbindTraek();
     // A drag between the trees or onto the path tabs; true when the event was handled here.
     bool traekHaendelse(QObject* watched, QEvent* event);
-    void DeleteElementer(bool tilPapirkurv, bool bekraeftet);
     // After the count of long operations changed: the indicator's hints, the rules, and with art 1
     // or 2 the result of a finished paste or delete.
     void visAktivitet(int art);
@@ -229,4 +224,5 @@ private:
     Traeomdoebning* omdoebning = nullptr;
     Handlingsknapper* knapper = nullptr;
     Operationstilstand* tilstand;
+    Sletning* sletter = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "app/tmainform.h"
 #include "explorer/tlisteform.h"
 #include "explorer/operationstilstand.h"
+#include "explorer/sletning.h"
 #include "explorer/twinform.h"
 #include "core/stoerrelser.h"
 #include "fileops/tfilinfoform.h"
@@ -513,11 +514,11 @@ void KlipbordTest::deleteThroughTheExplorer()
     explorer->gaaTilMappe(*home / "kilde");
     compo.Struktur2()->clearSelection();
     compo.Struktur2()->setCurrentItem(nullptr);
-    explorer->SletElementer(true);
+    explorer->sletning().SletElementer(true);
     QCOMPARE(boxes->texts().last(), QStringLiteral("Der er ikke valgt elementer til sletning."));
 
     vaelg(compo.Struktur2(), {"a.txt"});
-    explorer->SletElementer(true);
+    explorer->sletning().SletElementer(true);
     QCOMPARE(boxes->shown.last().caption, QStringLiteral("Sletning af elementer"));
     QVERIFY(!QFile::exists(*home / "kilde/a.txt"));
     QVERIFY(QFile::exists(*home / ".local/share/Trash/files/a.txt"));
@@ -528,7 +529,7 @@ void KlipbordTest::deleteThroughTheExplorer()
     QVERIFY(compo.udfoldStruktur1(*home / "kilde/m", true));
     explorer->visStruktur1();
     QCOMPARE(compo.getSelectedMedSti(), *home / "kilde/m");
-    explorer->SletElementer(false);
+    explorer->sletning().SletElementer(false);
     QVERIFY(!QFile::exists(*home / "kilde/m"));
     QCOMPARE(compo.Mappenavn(), *home / "kilde");
     QVERIFY(!compo.Struktur2()->findItems("b.txt", Qt::MatchExactly).isEmpty());
@@ -554,7 +555,7 @@ void KlipbordTest::quietAfterPasteAndDelete()
     QVERIFY2(stadigAktive().isEmpty(), qPrintable(stadigAktive().join(u',')));
 
     vaelg(compo.Struktur2(), {"a.txt"});
-    explorer->SletElementer(false);
+    explorer->sletning().SletElementer(false);
     QVERIFY(!QFile::exists(*home / "maal/a.txt"));
     QTest::qWait(200);
     QVERIFY(indikator->maximum() > indikator->minimum());
