@@ -6,6 +6,8 @@
 #include "app/programkontekst.h"
 #include "app/traelinjer.h"
 #include "explorer/handlingsknapper.h"
+#include "explorer/operationstilstand.h"
+#include "explorer/sletning.h"
 #include "explorer/sider/aktuelleside.h"
 #include "explorer/sider/stifinderegenskabsside.h"
 #include "explorer/sider/favoritside.h"
@@ -22,7 +24,6 @@
 #include "platform/textfile.h"
 #include "tree/tstrukturcompo.h"
 
-#include <QAbstractAnimation>
 #include <QApplication>
 #include <QAction>
 #include <QCheckBox>
@@ -34,7 +35,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProgressBar>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -45,6 +45,7 @@ Twinform::Twinform(Programkontekst& main)
     , metodeX(std::make_unique<TMetodeCompo>())
     , FStrukturY(&metodeX->StrukturY())
     , binder(std::make_unique<IndstillingsBinder<StifinderIndstillinger>>(opt))
+    , tilstand(new Operationstilstand(main, this))
 {
     const int nummer = main.NewCount;
     StifinderNavn = QStringLiteral("Stifinder %1").arg(nummer);
@@ -52,13 +53,16 @@ Twinform::Twinform(Programkontekst& main)
     setWindowTitle(StifinderNavn);
     optFilnavn = main.folders.OptMappe + StifinderNavn + QStringLiteral(".txt");
     byggeVindue();
-    setAktivitetsNr(0, 0);
+    connect(tilstand, &Operationstilstand::aktivitetAendret, this, &Twinform::visAktivitet);
+    connect(tilstand, &Operationstilstand::lukVinduet, this,
+            [this] { (parentWidget() ? parentWidget() : this)->close(); });
+    tilstand->setAktivitetsNr(0, 0);
 
     HentOpt();
     bestemTabs();
     newMetodeObjekt();
     byggePaste();
-    byggeSletning();
+    sletter = new Sletning(*this, main, *tilstand, this);
     byggeInfo();
     byggeFilhandlinger();
     byggeOmdoebning();
@@ -157,7 +161,7 @@ void Twinform::FormActivate()
             winBog->setCurrentIndex(4);
             egenskabsside->visStifinderfanen();
         }
-        funkNo = FStrukturY->getNodeId();
+        tilstand->setFunkNo(FStrukturY->getNodeId());
         setActionUpdates(main.opt.blokerCheck);
     }
     egenskabsside->visStifindernavn(StifinderNavn);
@@ -173,10 +177,10 @@ void Twinform::showStrukturInfo()
 
 void Twinform::closeEvent(QCloseEvent* event)
 {
-    if (aktivitetsAntal > 0) {
+    if (tilstand->aktivitetsAntal() > 0) {
         // The running operation stops at its next step and the window closes after it.
         PasteObj->stop();
-        lukEfterOperation = true;
+        tilstand->lukNaarFaerdig();
         event->ignore();
         return;
     }
@@ -214,18 +218,14 @@ void Twinform::visStruktur1()
 
 void Twinform::opdater() { opdaterStruktur1(true); }
 
-void Twinform::setAktivitetsNr(int antal, int art)
+void Twinform::sletTilPapirkurv() { sletter->SletElementer(true, true); }
+
+bool Twinform::funktionerTilladt() const { return tilstand->funkTilladt(); }
+
+void Twinform::visAktivitet(int art)
 {
-    aktivitetsAntal += antal;
-    funkTilladt = aktivitetsAntal <= 0;
-    AktivitetBoks->setMaximum(funkTilladt ? 1 : 0);
-    // The style animates a busy bar and stops only when it paints one with progress, which an
-    // empty idle bar never has: the animation would redraw the idle bar sixty times a second.
-    // Ending it here lets the style start a new one for the next busy state.
-    if (funkTilladt)
-        qDeleteAll(AktivitetBoks->findChildren<QAbstractAnimation*>(Qt::FindDirectChildrenOnly));
     if ((art == 1 || art == 2) && main.opt.beskedCheck) {
-        const QString resultat = art == 1 ? PasteObj->getResult() : DeleteObj->getResult();
+        const QString resultat = art == 1 ? PasteObj->getResult() : sletter->DeleteObj->getResult();
         const QString hvad = art == 2                                                   ? QStringLiteral("Der blev slettet ")
                              : PasteObj->paabegyndt() && !PasteObj->fuldfoert() ? QStringLiteral("Kopieringen blev ikke fuldført: ")
                                                                                       : QStringLiteral("Der blev kopieret ");

@@ -20,7 +20,6 @@ class Handlingsregler;
 class Historieside;
 class QAction;
 class QMenu;
-class QProgressBar;
 class QSplitter;
 class QTabBar;
 class QTabWidget;
@@ -31,7 +30,8 @@ class TSkrivTekstfiler;
 class Tlisteform;
 class TMetodeCompo;
 class Traeomdoebning;
-class TDeleteObjekt;
+class Operationstilstand;
+class Sletning;
 class TPasteObjekt;
 class TStrukturCompo;
 template <class S>
@@ -74,7 +74,7 @@ public:
     int klipbordslinjer(bool mapper) const override;
     int klipbordselementer() const override;
     bool annullerKlipbord(bool mapper, bool filer) override;
-    bool funktionerTilladt() const override { return funkTilladt; }
+    bool funktionerTilladt() const override;
     void visKlipbordAendret() override;
     bool overfoerKlipbordsdata() override;
     bool kanGendanneKlipbord() const override;
@@ -90,11 +90,7 @@ public:
     // Registers the last paste's folders and files in the clipboard again.
     void klipbordsGendannelse() override;
     TPasteObjekt* PasteObj = nullptr;
-    // Deletes the selected elements of the active tree, to the trash or permanently.
-    // bekraeftet: the user has agreed to this deletion already, the confirmation window is not shown.
-    void SletElementer(bool tilPapirkurv, bool bekraeftet = false);
-    void sletTilPapirkurv() override { SletElementer(true, true); }
-    TDeleteObjekt* DeleteObj = nullptr;
+    void sletTilPapirkurv() override;
     // Shows the information window of the selected file, folder or drive.
     void InfoExecute();
     // Gathers the dragged (selected) elements and pastes them where they were dropped: 0 a path
@@ -121,10 +117,11 @@ public:
     void mirvelChange(int index);
     void TilbageExecute();
     void FremExecute();
-    void setAktivitetsNr(int antal, int art);
     void setBeskedInfo(const QString& tekst);
     TMetodeCompo& metode() const { return *metodeX; }
     Traeomdoebning& traeomdoebning() const { return *omdoebning; }
+    Operationstilstand& operationer() const { return *tilstand; }
+    Sletning& sletning() const { return *sletter; }
     // The pop-up menu that a right click on a tree shows now, by the active tree and the kind of
     // its selected node; none where the tree has no menu.
     QMenu* traeMenu(const QTreeWidget* tree) const;
@@ -139,9 +136,6 @@ public:
     QString StifinderNavn;
     QString optFilnavn;
     bool opstart = true;
-    int aktivitetsAntal = 0;
-    bool funkTilladt = true;
-    int funkNo = -1;
     QString aktuelleSti;
     QStringList stiArray;
     bool favChanged = false;
@@ -159,7 +153,6 @@ private:
     QWidget* byggeHoejrePanel();
     void byggeHandlinger();
     void byggePaste();
-    void byggeSletning();
     void byggeInfo();
     void byggeFilhandlinger();
     void byggeFilregler();
@@ -174,12 +167,9 @@ private:
     void forbindTraek();
     // A drag between the trees or onto the path tabs; true when the event was handled here.
     bool traekHaendelse(QObject* watched, QEvent* event);
-    // While another operation runs and "Informer" is on, asks first; true to go on.
-    bool maaFortsaette(const QString& spoergsmaal);
-    void DeleteElementer(bool tilPapirkurv, bool bekraeftet);
-    // Runs arbejde as a long operation: counted in the main window and here; art 1 reports a
-    // finished paste, 2 a finished delete.
-    void langOperation(int art, const std::function<void()>& arbejde);
+    // After the count of long operations changed: the indicator's hints, the rules, and with art 1
+    // or 2 the result of a finished paste or delete.
+    void visAktivitet(int art);
     // Gives the explorer its clipboard: its own, or the shared one of "Stifinder 1".
     void newMetodeObjekt();
     // The clipboard in use; a new one of its own when the one it used is gone; none when no
@@ -220,7 +210,6 @@ private:
     Favoritside* favoritFiler = nullptr;
     Aktuelleside* aktuelleside = nullptr;
     Stifinderegenskabsside* egenskabsside = nullptr;
-    QProgressBar* AktivitetBoks = nullptr;
     QMenu* PUdrev1 = nullptr;
     QMenu* PUdrev2 = nullptr;
     QMenu* PUdirbox = nullptr;
@@ -228,12 +217,12 @@ private:
     QMenu* PUdirboxDrev = nullptr;
     QMenu* PUdirPrivate = nullptr;
     bool bloker = false;
-    // The window was asked to close while an operation ran; it closes when the operation ends.
-    bool lukEfterOperation = false;
     // The drive (mount point) a drag started from.
     QString DrevSource;
     QPointer<Tlisteform> FKlipbord;
     bool egetKlipbord = false;
     Traeomdoebning* omdoebning = nullptr;
     Handlingsknapper* knapper = nullptr;
+    Operationstilstand* tilstand;
+    Sletning* sletter = nullptr;
 };

@@ -2,6 +2,7 @@
 // folder, new files of twelve kinds, run, edit, program, pictures, the selections, emptying the
 // trash and the switch of the update method.
 #include "explorer/twinform.h"
+#include "explorer/operationstilstand.h"
 
 #include "app/handlingsregler.h"
 #include "app/programkontekst.h"
@@ -45,14 +46,6 @@ const NyFil nyeFiler[] = {
 };
 
 }  // namespace
-
-bool Twinform::maaFortsaette(const QString& spoergsmaal)
-{
-    return main.processCount == 0 || !main.opt.sikkerhedsCheck
-        || main.beskeder()
-               ->spoerg(QStringLiteral("Der er allerede en funktion kørende.\r") + spoergsmaal, Beskeder::AlleCheck::Skjul)
-               .ja;
-}
 
 void Twinform::byggeFilhandlinger()
 {
@@ -146,15 +139,19 @@ void Twinform::byggeFilregler()
     const auto struktur = [this] { return FStrukturY->AktiveStruktur(); };
     const auto valgt = [this](int struktur) { return (struktur == 1 ? MappeStruktur : FilStruktur)->currentItem() != nullptr; };
     // The actions with a plain and a blocking rule; blocking, none while this window runs an operation.
-    const auto tilladt = [this] { return !bloker || funkTilladt; };
+    const auto tilladt = [this] { return !bloker || tilstand->funkTilladt(); };
     for (const char* navn : {"DeleteToPapirkurv", "DeletePermanent", "Rename", "Rename2"})
-        regel(navn, [=, this] { return tilladt() && (struktur() == 1 ? valgt(1) && funkNo == 0 : valgt(2)); });
+        regel(navn, [=, this] {
+            return tilladt() && (struktur() == 1 ? valgt(1) && tilstand->funkNo() == 0 : valgt(2));
+        });
     regel("Info", [=, this] { return tilladt() && valgt(struktur()); });
     // Blocking: S1 T and k < 5, S2 T; plain: k < 5.
     for (const char* navn : {"NyMappe", "aOpretTekstfil"})
-        regel(navn, [=, this] { return bloker ? funkTilladt && (struktur() == 2 || funkNo < 5) : funkNo < 5; });
+        regel(navn, [=, this] {
+            return bloker ? tilstand->funkTilladt() && (struktur() == 2 || tilstand->funkNo() < 5) : tilstand->funkNo() < 5;
+        });
     for (const char* navn : {"aRun", "aRediger", "aShowPic", "insertFilSFWS"})
-        regel(navn, [this] { return funkNo == 1; });
+        regel(navn, [this] { return tilstand->funkNo() == 1; });
     regel("aProgram", [this] { return !main.opt.exeProgram.isEmpty(); });
     regel("selectAlleElementer", [=, this] {
         return struktur() == 2 && FilStruktur->selectedItems().size() != FilStruktur->topLevelItemCount();
@@ -167,14 +164,14 @@ void Twinform::byggeFilregler()
 
 void Twinform::Rename2Execute()
 {
-    if (!maaFortsaette(QStringLiteral("Skal der omdøbes alligevel?")))
+    if (!tilstand->maaFortsaette(QStringLiteral("Skal der omdøbes alligevel?")))
         return;
     omdoebning->startOmdoebning();
 }
 
 void Twinform::NyMappeExecute()
 {
-    if (!maaFortsaette(QStringLiteral("Er der sikkehed for, at den nye mappe ikke vil påvirke den kørende funktion? "
+    if (!tilstand->maaFortsaette(QStringLiteral("Er der sikkehed for, at den nye mappe ikke vil påvirke den kørende funktion? "
                                       "For eksempel indgå i en kørende kopiering, altså \"Sæt-ind\" funktion.\r\r"
                                       "Skal der indsættes en ny mappe?")))
         return;

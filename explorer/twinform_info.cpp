@@ -1,6 +1,7 @@
 // The explorer's "Egenskaber" (Ctrl+E): the information window of the selected file, folder or
 // drive, as a long operation after the safety question.
 #include "explorer/twinform.h"
+#include "explorer/operationstilstand.h"
 
 #include "app/programkontekst.h"
 #include "fileops/tmetodecompo.h"
@@ -22,9 +23,9 @@ void Twinform::byggeInfo()
 
 void Twinform::InfoExecute()
 {
-    if (!maaFortsaette(QStringLiteral("Skal information åbnes alligevel?")))
+    if (!tilstand->maaFortsaette(QStringLiteral("Skal information åbnes alligevel?")))
         return;
-    langOperation(0, [this] {
+    tilstand->langOperation(0, [this] {
         switch (metodeX->getID()) {
         case idFil:
             metodeX->showFileInfo(FStrukturY->Filnavn());

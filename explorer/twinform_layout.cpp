@@ -11,6 +11,7 @@
 #include "explorer/sider/kendtemapperside.h"
 #include "explorer/sider/navnesoegeside.h"
 #include "explorer/twinform.h"
+#include "explorer/operationstilstand.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -63,12 +64,7 @@ void Twinform::byggeVindue()
     filhandlinger->setObjectName(QStringLiteral("filhandlinger"));
     new Ombrydningslayout(filhandlinger);
     topRow->addWidget(filhandlinger, 1);
-    AktivitetBoks = new QProgressBar(topPanel);
-    AktivitetBoks->setObjectName(QStringLiteral("AktivitetBoks"));
-    AktivitetBoks->setTextVisible(false);
-    AktivitetBoks->setFixedSize(60, 12);
-    AktivitetBoks->setRange(0, 1);
-    topRow->addWidget(AktivitetBoks, 0, Qt::AlignTop);
+    topRow->addWidget(tilstand->indikator(), 0, Qt::AlignTop);
     layout->addWidget(topPanel);
 
     auto* mirvelBg = new QWidget(this);

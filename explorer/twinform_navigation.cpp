@@ -9,6 +9,7 @@
 #include "explorer/sider/historieside.h"
 #include "explorer/sider/sidedele.h"
 #include "explorer/twinform.h"
+#include "explorer/operationstilstand.h"
 #include "fileops/tklipbordslister.h"
 #include "fileops/tmetodecompo.h"
 #include "core/pathhelpers.h"
@@ -144,7 +145,7 @@ void Twinform::forbindTraeer()
     for (QTreeWidget* tree : {MappeStruktur, FilStruktur}) {
         connect(tree, &QTreeWidget::itemSelectionChanged, this, [this, tree] {
             if (tree->selectedItems().isEmpty())
-                funkNo = FStrukturY->getNodeId();
+                tilstand->setFunkNo(FStrukturY->getNodeId());
             regler->opdaterSenere();
         });
     }
@@ -238,7 +239,7 @@ void Twinform::mappeKontrol(const QString& denneSti, bool medSti)
     if (medSti)
         udskrivSti(denneSti);
     favChanged = true;
-    funkNo = FStrukturY->getNodeId();
+    tilstand->setFunkNo(FStrukturY->getNodeId());
     // While a long operation runs, the rules are run again from the thread pool.
     if (main.processCount > 0)
         regler->opdaterFraTraad();

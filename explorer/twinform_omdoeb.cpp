@@ -1,5 +1,6 @@
 // The explorer's rename by dialog (Ctrl+O) and the renaming of extensions (Ctrl+U).
 #include "explorer/twinform.h"
+#include "explorer/operationstilstand.h"
 
 #include "app/handlingsregler.h"
 #include "app/programkontekst.h"
@@ -46,12 +47,12 @@ void Twinform::byggeOmdoebning()
                                 QStringLiteral("Indfør det nye efternavn og ombøb samtlige filer også i undermapper: Ctrl+U"),
                                 Qt::CTRL | Qt::Key_U, [this] { RenameExtExecute(); });
     endelse->setText(QStringLiteral("Omdøb"));
-    regler->tilfoej(endelse, [this] { return funkTilladt && funkNo == 1; });
+    regler->tilfoej(endelse, [this] { return tilstand->funkTilladt() && tilstand->funkNo() == 1; });
 }
 
 void Twinform::RenameExecute()
 {
-    if (!maaFortsaette(QStringLiteral("Skal der omdøbes alligevel?")))
+    if (!tilstand->maaFortsaette(QStringLiteral("Skal der omdøbes alligevel?")))
         return;
     TrenameForm& form = dialog<TrenameForm>(main);
     while (true) {
@@ -105,7 +106,7 @@ void Twinform::RenameExecute()
 
 void Twinform::RenameExtExecute()
 {
-    if (!maaFortsaette(QStringLiteral("Skal fil-efternavne omdøbes alligevel?")))
+    if (!tilstand->maaFortsaette(QStringLiteral("Skal fil-efternavne omdøbes alligevel?")))
         return;
     TextForm& form = dialog<TextForm>(main);
     const QString filnavn = FStrukturY->Filnavn();
@@ -117,7 +118,7 @@ void Twinform::RenameExtExecute()
             main.beskeder()->sig(QStringLiteral("Der mangler en ny filtype.\rIndfør filtype og tryk \"Omdøb\""));
             continue;
         }
-        langOperation(0, [&] {
+        tilstand->langOperation(0, [&] {
             if (!ny.startsWith(u'.'))
                 ny.prepend(u'.');
             const int antal = renameFilExtIn(form.mappeEdit->text(), form.oldEdit->text(), ny, form.Check->currentIndex() == 1);

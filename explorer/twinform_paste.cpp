@@ -1,9 +1,10 @@
 // The explorer's copy, cut and paste: the actions, the paste engine's events, restoring the
-// last paste, and the bracket around a long operation.
+// last paste.
 #include "explorer/twinform.h"
 
 #include "app/handlingsregler.h"
 #include "app/programkontekst.h"
+#include "explorer/operationstilstand.h"
 #include "explorer/tlisteform.h"
 #include "fileops/tklipbordslister.h"
 #include "fileops/tmetodecompo.h"
@@ -12,10 +13,8 @@
 #include "tree/tstrukturcompo.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTabWidget>
-#include <QTimer>
 #include <QTreeWidget>
 
 void Twinform::byggePaste()
@@ -37,29 +36,15 @@ void Twinform::byggePaste()
     const auto valgt = [](const QTreeWidget* tree) { return tree->currentItem() != nullptr; };
     const auto elementAntal = [this] { return FKlipbord ? FKlipbord->elementAntal : 0; };
     regler->tilfoej(kopier, [=, this] {
-        return aktiv(1) ? funkNo < 3 && valgt(MappeStruktur) : aktiv(2) && valgt(FilStruktur);
+        return aktiv(1) ? tilstand->funkNo() < 3 && valgt(MappeStruktur) : aktiv(2) && valgt(FilStruktur);
     });
     regler->tilfoej(klip, [=, this] {
-        return funkTilladt && (aktiv(1) ? funkNo == 0 && valgt(MappeStruktur) : aktiv(2) && valgt(FilStruktur));
+        return tilstand->funkTilladt()
+            && (aktiv(1) ? tilstand->funkNo() == 0 && valgt(MappeStruktur) : aktiv(2) && valgt(FilStruktur));
     });
     regler->tilfoej(saetInd, [=, this] {
-        return funkTilladt && elementAntal() > 0 && (aktiv(1) ? valgt(MappeStruktur) : aktiv(2));
+        return tilstand->funkTilladt() && elementAntal() > 0 && (aktiv(1) ? valgt(MappeStruktur) : aktiv(2));
     });
-}
-
-void Twinform::langOperation(int art, const std::function<void()>& arbejde)
-{
-    main.aendrProcessCount(1);
-    setAktivitetsNr(1, 0);
-    QCoreApplication::processEvents();
-    arbejde();
-    QCoreApplication::processEvents();
-    main.aendrProcessCount(-1);
-    setAktivitetsNr(-1, art);
-    QCoreApplication::processEvents();
-    // A close asked for while the operation ran happens now that nothing of it is in use.
-    if (lukEfterOperation && aktivitetsAntal <= 0)
-        QTimer::singleShot(0, this, [this] { (parentWidget() ? parentWidget() : this)->close(); });
 }
 
 void Twinform::PasteExecute()
@@ -68,7 +53,7 @@ void Twinform::PasteExecute()
         main.beskeder()->sig(QStringLiteral("Der er ingen elementer i Klipbordet.\rVælg elementer og prøv igen."));
         return;
     }
-    langOperation(1, [this] {
+    tilstand->langOperation(1, [this] {
         PasteObj->IntSpm = opt.spmBox;
         PasteObj->IntPasteMetode = opt.resultBox;
         PasteObj->CloseBoxAfter = opt.LukCheck;
@@ -76,7 +61,7 @@ void Twinform::PasteExecute()
         PasteObj->setJournal(main.folders.kopieringsDir + StifinderNavn + QStringLiteral(".txt"));
         metodeX->FlytElementer() ? PasteObj->PasteCutElementer() : PasteObj->PasteElementer();
         // The destination changed also when not everything arrived.
-        if (PasteObj->paabegyndt() && opt.opdaterCheck && !lukEfterOperation) {
+        if (PasteObj->paabegyndt() && opt.opdaterCheck && !tilstand->lukEfterOperation()) {
             const QString dest = PasteObj->ConstDest;
             FStrukturY->udfoldStruktur1(dest, opt.RadioOpstart != 1);
             mappeKontrol(FStrukturY->makeStruktur2(dest), true);

@@ -3,6 +3,7 @@
 // into a favourite list.
 #include "explorer/sider/favoritside.h"
 #include "explorer/twinform.h"
+#include "explorer/operationstilstand.h"
 
 #include "app/handlingsregler.h"
 #include "app/programkontekst.h"
@@ -89,7 +90,7 @@ void Twinform::byggeStrukturhandlinger()
     regel("aInsertFavoritmappe", [this] { return favChanged && opt.tabVisCheck2; });
     for (const auto& liste : lister)
         regel(liste.navn, [this] { return !FStrukturY->Filnavn().isEmpty(); });
-    regel("aHTMLbutton", [this] { return funkNo == 1; });
+    regel("aHTMLbutton", [this] { return tilstand->funkNo() == 1; });
     for (QTreeWidget* tree : {MappeStruktur, FilStruktur})
         connect(tree, &QTreeWidget::itemSelectionChanged, this, [this] { saetStrukturknapper(true); });
     // A new choice of how structures are shown may be fetched again.

@@ -2,6 +2,7 @@
 // dragged elements into the clipboard and pastes them at once, moving within one file system and
 // copying between two, or always copying with "Anvend Drag-Drop-kopiering".
 #include "explorer/twinform.h"
+#include "explorer/operationstilstand.h"
 
 #include "app/programkontekst.h"
 #include "fileops/tmetodecompo.h"
@@ -45,7 +46,7 @@ bool Twinform::traekHaendelse(QObject* watched, QEvent* event)
         QTreeWidget* tree = mappeTrae ? MappeStruktur : FilStruktur;
         QTreeWidgetItem* item = tree->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         const TStrukturNode* node = item ? TStrukturNode::af(item) : nullptr;
-        tree->setDragEnabled(funkTilladt && !(mappeTrae && node && node->rec.ID == idDrev));
+        tree->setDragEnabled(tilstand->funkTilladt() && !(mappeTrae && node && node->rec.ID == idDrev));
         DrevSource = drevDel(FStrukturY->Mappenavn());
         return false;
     }
@@ -55,7 +56,7 @@ bool Twinform::traekHaendelse(QObject* watched, QEvent* event)
         const bool fraTrae = traek->source() == MappeStruktur || traek->source() == FilStruktur;
         if (!fraTrae)
             return false;  // files from other programs reach the window
-        if (faner ? main.processCount == 0 : funkTilladt)
+        if (faner ? main.processCount == 0 : tilstand->funkTilladt())
             traek->acceptProposedAction();
         else
             traek->ignore();

@@ -3,6 +3,7 @@
 #include "app/programentry.h"
 #include "app/tmainform.h"
 #include "explorer/tlisteform.h"
+#include "explorer/sletning.h"
 #include "explorer/twinform.h"
 #include "tests/common/medstifindere.h"
 #include "tests/common/scriptedboxes.h"
@@ -69,7 +70,7 @@ int main(int argc, char** argv)
     explorer->PasteExecute();
     const double paste = idleMs();
     select(tree2, QStringLiteral("b.bin"));
-    explorer->SletElementer(false);
+    explorer->sletning().SletElementer(false);
     const double slet = idleMs();
 
     std::printf("idle 5 s after the start:  %7.1f ms processor time\n", start);

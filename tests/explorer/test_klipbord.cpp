@@ -1,6 +1,8 @@
 #include "app/programentry.h"
 #include "app/tmainform.h"
 #include "explorer/tlisteform.h"
+#include "explorer/operationstilstand.h"
+#include "explorer/sletning.h"
 #include "explorer/twinform.h"
 #include "core/stoerrelser.h"
 #include "fileops/tfilinfoform.h"
@@ -382,7 +384,7 @@ void KlipbordTest::pasteThroughTheExplorer()
     QVERIFY(QFile::exists(*home / "kilde/a.txt"));
     QCOMPARE(boxes->shown.last().caption, QStringLiteral("Kopiering af elementer"));
     QCOMPARE(klipbord->elementAntal, 0);
-    QCOMPARE(explorer->aktivitetsAntal, 0);
+    QCOMPARE(explorer->operationer().aktivitetsAntal(), 0);
     QCOMPARE(entry->mainform().processCount, 0);
 
     // The last paste comes back into the clipboard.
@@ -492,16 +494,16 @@ void KlipbordTest::hintsOnlyWhileAnOperationRuns()
         return QToolTip::text() == tekst;
     };
     main.opt.vhaFunkCheck = true;
-    explorer->setAktivitetsNr(0, 0);
+    explorer->operationer().setAktivitetsNr(0, 0);
     QVERIFY(!vises());  // nothing runs
     main.aendrProcessCount(1);
-    explorer->setAktivitetsNr(1, 0);
+    explorer->operationer().setAktivitetsNr(1, 0);
     QVERIFY(vises());
     main.opt.vhaFunkCheck = false;
-    explorer->setAktivitetsNr(0, 0);
+    explorer->operationer().setAktivitetsNr(0, 0);
     QVERIFY(!vises());  // "Vis hints" is off
     main.aendrProcessCount(-1);
-    explorer->setAktivitetsNr(-1, 0);
+    explorer->operationer().setAktivitetsNr(-1, 0);
 }
 
 void KlipbordTest::deleteThroughTheExplorer()
@@ -512,11 +514,11 @@ void KlipbordTest::deleteThroughTheExplorer()
     explorer->gaaTilMappe(*home / "kilde");
     compo.Struktur2()->clearSelection();
     compo.Struktur2()->setCurrentItem(nullptr);
-    explorer->SletElementer(true);
+    explorer->sletning().SletElementer(true);
     QCOMPARE(boxes->texts().last(), QStringLiteral("Der er ikke valgt elementer til sletning."));
 
     vaelg(compo.Struktur2(), {"a.txt"});
-    explorer->SletElementer(true);
+    explorer->sletning().SletElementer(true);
     QCOMPARE(boxes->shown.last().caption, QStringLiteral("Sletning af elementer"));
     QVERIFY(!QFile::exists(*home / "kilde/a.txt"));
     QVERIFY(QFile::exists(*home / ".local/share/Trash/files/a.txt"));
@@ -527,7 +529,7 @@ void KlipbordTest::deleteThroughTheExplorer()
     QVERIFY(compo.udfoldStruktur1(*home / "kilde/m", true));
     explorer->visStruktur1();
     QCOMPARE(compo.getSelectedMedSti(), *home / "kilde/m");
-    explorer->SletElementer(false);
+    explorer->sletning().SletElementer(false);
     QVERIFY(!QFile::exists(*home / "kilde/m"));
     QCOMPARE(compo.Mappenavn(), *home / "kilde");
     QVERIFY(!compo.Struktur2()->findItems("b.txt", Qt::MatchExactly).isEmpty());
@@ -553,7 +555,7 @@ void KlipbordTest::quietAfterPasteAndDelete()
     QVERIFY2(stadigAktive().isEmpty(), qPrintable(stadigAktive().join(u',')));
 
     vaelg(compo.Struktur2(), {"a.txt"});
-    explorer->SletElementer(false);
+    explorer->sletning().SletElementer(false);
     QVERIFY(!QFile::exists(*home / "maal/a.txt"));
     QTest::qWait(200);
     QVERIFY(indikator->maximum() > indikator->minimum());

@@ -7,6 +7,7 @@
 #include "explorer/traeomdoebning.h"
 #include "explorer/sider/favoritside.h"
 #include "explorer/sider/historieside.h"
+#include "explorer/operationstilstand.h"
 #include "explorer/twinform.h"
 #include "boxes/modalseam.h"
 #include "boxes/tboksform.h"
@@ -323,7 +324,7 @@ void TwinformTest::fileActionRules()
     }
     explorer->setActionUpdates(bloker);
     if (koerer)
-        explorer->setAktivitetsNr(1, 0);
+        explorer->operationer().setAktivitetsNr(1, 0);
     QTest::qWait(50);  // the rules run from the thread pool and on the next turn
     QStringList til;
     for (const char* navn : {"Copy", "Cut", "Paste", "DeleteToPapirkurv", "DeletePermanent", "Rename", "Rename2",
@@ -334,7 +335,7 @@ void TwinformTest::fileActionRules()
             til << navn;
     QTEST(til, "til");
     if (koerer)
-        explorer->setAktivitetsNr(-1, 0);
+        explorer->operationer().setAktivitetsNr(-1, 0);
 }
 
 

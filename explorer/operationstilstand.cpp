@@ -1,0 +1,56 @@
+#include "explorer/operationstilstand.h"
+
+#include "app/programkontekst.h"
+#include "core/beskeder.h"
+
+#include <QAbstractAnimation>
+#include <QCoreApplication>
+#include <QProgressBar>
+#include <QTimer>
+
+Operationstilstand::Operationstilstand(Programkontekst& main, QObject* parent)
+    : QObject(parent)
+    , main(main)
+    , AktivitetBoks(new QProgressBar)
+{
+    AktivitetBoks->setObjectName(QStringLiteral("AktivitetBoks"));
+    AktivitetBoks->setTextVisible(false);
+    AktivitetBoks->setFixedSize(60, 12);
+    AktivitetBoks->setRange(0, 1);
+}
+
+bool Operationstilstand::maaFortsaette(const QString& spoergsmaal)
+{
+    return main.processCount == 0 || !main.opt.sikkerhedsCheck
+        || main.beskeder()
+               ->spoerg(QStringLiteral("Der er allerede en funktion kørende.\r") + spoergsmaal, Beskeder::AlleCheck::Skjul)
+               .ja;
+}
+
+void Operationstilstand::langOperation(int art, const std::function<void()>& arbejde)
+{
+    main.aendrProcessCount(1);
+    setAktivitetsNr(1, 0);
+    QCoreApplication::processEvents();
+    arbejde();
+    QCoreApplication::processEvents();
+    main.aendrProcessCount(-1);
+    setAktivitetsNr(-1, art);
+    QCoreApplication::processEvents();
+    // A close asked for while the operation ran happens now that nothing of it is in use.
+    if (lukEfter && antal <= 0)
+        QTimer::singleShot(0, this, [this] { Q_EMIT lukVinduet(); });
+}
+
+void Operationstilstand::setAktivitetsNr(int aendring, int art)
+{
+    antal += aendring;
+    tilladt = antal <= 0;
+    AktivitetBoks->setMaximum(tilladt ? 1 : 0);
+    // The style animates a busy bar and stops only when it paints one with progress, which an
+    // empty idle bar never has: the animation would redraw the idle bar sixty times a second.
+    // Ending it here lets the style start a new one for the next busy state.
+    if (tilladt)
+        qDeleteAll(AktivitetBoks->findChildren<QAbstractAnimation*>(Qt::FindDirectChildrenOnly));
+    Q_EMIT aktivitetAendret(art);
+}
