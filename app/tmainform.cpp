@@ -79,9 +79,9 @@ Tmainform::~Tmainform()
     for (QObject* del : findChildren<QObject*>())
         disconnect(del, nullptr, this, nullptr);
     // Tool windows of their own ("Externt") have no parent to take them along.
-    for (const Vaerktoej& vaerktoej : std::as_const(vaerktoejer))
-        if (vaerktoej.vindue && !vaerktoej.vindue->parent())
-            delete vaerktoej.vindue;
+    for (QWidget* vindue : vaerktoejer->vinduer())
+        if (!vindue->parent())
+            delete vindue;
 }
 
 void Tmainform::setBokse(Tinfform* infoBox, Tspform* questionBox)
@@ -353,9 +353,9 @@ bool Tmainform::maaLukke()
 {
     // Tool windows of their own ("Externt") are asked as well as the child windows.
     QList<QWidget*> vinduer = elementer();
-    for (const Vaerktoej& vaerktoej : std::as_const(vaerktoejer))
-        if (vaerktoej.vindue && vaerktoej.vindue->isWindow())
-            vinduer.append(vaerktoej.vindue);
+    for (QWidget* vindue : vaerktoejer->vinduer())
+        if (vindue->isWindow())
+            vinduer.append(vindue);
     for (QWidget* window : std::as_const(vinduer))
         if (auto* spoerg = dynamic_cast<MaaLukke*>(window); spoerg && !spoerg->maaLukke())
             return false;
@@ -381,7 +381,7 @@ void Tmainform::FormClose()
     static const char* const vaerktoejsOrden[] = {"aInfo", "opretGenveje", "progInsert", "OpretSmappe", "findTekst",
                                                   "aBilledGal", "visKalender", "aWmi", "winApp"};
     for (const char* navn : vaerktoejsOrden)
-        if (QWidget* window = vaerktoejer.value(QLatin1String(navn)).vindue)
+        if (QWidget* window = vaerktoejer->vindue(QLatin1String(navn)))
             window->close();
     GemOpt();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/programkontekst.h"
+#include "app/vaerktoejsregister.h"
 
 #include <QHash>
 #include <QMainWindow>
-#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -92,14 +92,7 @@ public:
     // Child windows. New explorer windows are made by the factory that the explorer registers.
     using StifinderFabrik = std::function<QWidget*(Tmainform& main)>;
     void setStifinderFabrik(StifinderFabrik fabrik) { stifinderFabrik = std::move(fabrik); }
-    // Where a tool window of its own ("Externt") stands: a file in OptMappe whose first lines are
-    // its left and top, its height when the defaults give three numbers and its width when they
-    // give four (a window of a fixed size gives two); the window is placed from it when made and
-    // the lines written back when it closes. No file: the window places itself.
-    struct EksternPlacering {
-        QString filnavn;
-        QList<int> standard;
-    };
+    using EksternPlacering = Vaerktoejsregister::EksternPlacering;
     // A tool window of one kind, by the name of the action that opens it. A name that no action
     // of the main window has is a programming error: std::invalid_argument.
     void registrerVaerktoej(const QString& actionName, std::function<QWidget*()> fabrik,
@@ -255,16 +248,6 @@ private:
     // The first explorer window brought forward with the frame, or a new one made when there is none.
     StifinderVindue* fremStifinder();
 
-    struct Vaerktoej {
-        QAction* action = nullptr;
-        int MainSettings::*aabning = nullptr;  // "Internt" or "Externt"; none: always a child window
-        const char* aabningsgruppe = nullptr;  // the group of that choice on the properties page
-        std::function<QWidget*()> fabrik;
-        EksternPlacering placering;
-        QPointer<QWidget> vindue;
-    };
-    QWidget* aabnVaerktoej(Vaerktoej& vaerktoej);
-    void visEksternt(QWidget* window, const EksternPlacering& placering);
 
     QString shippedProgram;
     QStringList opstartsProblemer;
@@ -278,7 +261,7 @@ private:
     std::unique_ptr<BoksBeskeder> boksBeskeder;
     StifinderFabrik stifinderFabrik;
     StifinderFabrik klipbordFabrik;
-    QHash<QString, Vaerktoej> vaerktoejer;
+    std::unique_ptr<Vaerktoejsregister> vaerktoejer;
     QHash<QString, QAction*> handlinger;
     Handlingsregler* regler = nullptr;
     HintFilter* hints = nullptr;

@@ -30,6 +30,8 @@ QAction* Tmainform::handling(const char* navn, const QString& tekst, const QStri
 void Tmainform::byggeHandlinger()
 {
     regler = new Handlingsregler(this);
+    vaerktoejer = std::make_unique<Vaerktoejsregister>(
+        *this, [this] { return elementer(); }, [this](QWidget* window) { visElement(window, true); });
 
     // The tool windows, each opened by one pattern.
     struct Kind {
@@ -53,18 +55,16 @@ void Tmainform::byggeHandlinger()
     };
     for (const Kind& kind : kinds) {
         const QString navn = QLatin1String(kind.navn);
-        Vaerktoej& vaerktoej = vaerktoejer[navn];
-        vaerktoej.aabning = kind.aabning;
-        vaerktoej.aabningsgruppe = kind.aabningsgruppe;
         std::function<void()> udfoer = [this, navn] {
-            if (auto* vindue = dynamic_cast<AabnesAfBruger*>(aabnVaerktoej(vaerktoejer[navn])))
+            if (auto* vindue = dynamic_cast<AabnesAfBruger*>(vaerktoejer->aabn(navn)))
                 vindue->aabnetAfBruger();
         };
         // Information shows the page of the active window rather than just its own window.
         if (navn == QStringLiteral("aInfo"))
             udfoer = [this] { aInfoExecute(); };
-        vaerktoej.action = handling(kind.navn, QString::fromUtf8(kind.tekst), QString::fromUtf8(kind.hint), kind.genvej,
-                                    std::move(udfoer));
+        vaerktoejer->tilfoej(handling(kind.navn, QString::fromUtf8(kind.tekst), QString::fromUtf8(kind.hint),
+                                      kind.genvej, std::move(udfoer)),
+                             kind.aabning, kind.aabningsgruppe);
     }
     // The same from the top bar; F1 belongs to aInfo alone, so the key stays unambiguous.
     handling("aInfo2", QStringLiteral("Information"), QStringLiteral("Information angående aktive struktur eller program: F1"),
@@ -237,17 +237,11 @@ void Tmainform::byggeRegler()
     regel("aStifinder", [this] { return bool(stifinderFabrik); });
     for (const char* navn : {"aInsertMappe", "aFindDoc", "aInsertGenvej"})
         regel(navn, stifinderAktiv);
-    for (auto it = vaerktoejer.cbegin(); it != vaerktoejer.cend(); ++it) {
-        const QString navn = it.key();
-        regler->tilfoej(it->action, [this, navn] {
-            const Vaerktoej& vaerktoej = vaerktoejer[navn];
-            return bool(vaerktoej.fabrik) || bool(vaerktoej.vindue);
-        });
-    }
+    for (const QString& navn : vaerktoejer->navne())
+        regler->tilfoej(handlinger.value(navn), [this, navn] { return vaerktoejer->kanAabnes(navn); });
     // The shortcut window wants a current element to make a shortcut to.
     regel("opretGenveje", [this] {
-        const Vaerktoej& genveje = vaerktoejer[QStringLiteral("opretGenveje")];
-        return (genveje.fabrik || genveje.vindue) && !editSti->text().isEmpty();
+        return vaerktoejer->kanAabnes(QStringLiteral("opretGenveje")) && !editSti->text().isEmpty();
     });
     regel("aInfo2", [this] { return handlinger.value("aInfo")->isEnabled(); });
     regler->tilfoej([this] { handlinger.value("aSammeKlipbord")->setChecked(opt.sammeKlipbord); });

@@ -68,7 +68,7 @@ void Tmainform::aInsertMappeExecute()
     StifinderVindue* explorer = aktivStifinder();
     if (!explorer)
         return;
-    auto* strukturer = dynamic_cast<StrukturVindue*>(aabnVaerktoej(vaerktoejer[QStringLiteral("OpretSmappe")]));
+    auto* strukturer = dynamic_cast<StrukturVindue*>(vaerktoejer->aabn(QStringLiteral("OpretSmappe")));
     if (!strukturer)
         return;
     strukturer->tilfoejMappe(explorer->strukturCompo().Mappenavn());
@@ -86,7 +86,7 @@ void Tmainform::aFindDocExecute()
         info->sig(TekstSoegVindue::ingenTekstfil());
         return;
     }
-    auto* soeg = dynamic_cast<TekstSoegVindue*>(aabnVaerktoej(vaerktoejer[QStringLiteral("findTekst")]));
+    auto* soeg = dynamic_cast<TekstSoegVindue*>(vaerktoejer->aabn(QStringLiteral("findTekst")));
     if (soeg && !soeg->visType(u'*' + filExt(compo.Filnavn())))
         info->sig(QStringLiteral("Filtypen er ikke registreret.\n") + TekstSoegVindue::uregistreretType());
 }
@@ -105,7 +105,7 @@ void Tmainform::aInsertGenvejExecute()
         info->sig(QStringLiteral("Ukendt fejl: fil eller mappe synes ikke at eksistere."));
         return;
     }
-    if (auto* genveje = dynamic_cast<GenvejsVindue*>(aabnVaerktoej(vaerktoejer[QStringLiteral("opretGenveje")])))
+    if (auto* genveje = dynamic_cast<GenvejsVindue*>(vaerktoejer->aabn(QStringLiteral("opretGenveje"))))
         genveje->forbered(sti, QFileInfo(opt.PlaceringsMappe).isDir() ? opt.PlaceringsMappe : mappe, navn);
 }
 

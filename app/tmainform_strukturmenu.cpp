@@ -47,7 +47,7 @@ void Tmainform::loadMappeStruktur(bool medMappestrukturform)
         item->setToolTip(QStringLiteral("Aktiver ") + navn);
         connect(item, &QAction::triggered, this, [this, item] { mMsOnClick(item); });
     }
-    if (auto* strukturer = dynamic_cast<StrukturVindue*>(vaerktoejer.value(QStringLiteral("OpretSmappe")).vindue.data());
+    if (auto* strukturer = dynamic_cast<StrukturVindue*>(vaerktoejer->vindue(QStringLiteral("OpretSmappe")));
         strukturer && medMappestrukturform)
         strukturer->visStrukturer(*navne);
 }
