@@ -1,19 +1,22 @@
-#include "app/designs.h"
-#include "app/elementvinduer.h"
+#include "app/tmainform.h"
+
 #include "app/contentinstall.h"
+#include "app/elementhandlinger.h"
+#include "app/elementvinduer.h"
+#include "app/filaabning.h"
 #include "app/handlingsregler.h"
-#include "app/leveretprogram.h"
 #include "app/hintfilter.h"
+#include "app/indstillingsbinder.h"
+#include "app/klipbordsstyring.h"
+#include "app/leveretprogram.h"
+#include "app/lukning.h"
 #include "app/opstartsprogram.h"
 #include "app/returnknap.h"
-#include "app/indstillingsbinder.h"
-#include "app/sider/dosside.h"
 #include "app/sider/egenskabsside.h"
-#include "app/sider/genvejsside.h"
-#include "app/sider/notatside.h"
-#include "app/tmainform.h"
-#include "app/treopenfiler.h"
+#include "app/sider/programside.h"
+#include "app/strukturmenu.h"
 #include "app/tmenuexefiler.h"
+#include "app/venstrepanel.h"
 #include "boxes/boksbeskeder.h"
 #include "boxes/tinfform.h"
 #include "boxes/tspform.h"
@@ -21,25 +24,19 @@
 #include "platform/textfile.h"
 
 #include <QApplication>
-#include <QStyle>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
+#include <QMenu>
 #include <QScreen>
-#include <QStyle>
-#include <algorithm>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QSystemTrayIcon>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTimer>
-#include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int leastHeight = 776;
@@ -65,17 +62,15 @@ Tmainform::Tmainform(const QString& shippedProgram, const QStringList& arguments
     byggeProgramliste();
     setMinimumHeight(leastHeight);
     startMappe = startMappeFraArgumenter(arguments);
-    loadMappeStruktur(false);
+    strukturer->loadMappeStruktur(false);
     regler->opdaterSenere();
 }
 
 Tmainform::~Tmainform()
 {
-    // Child windows that outlive the frame's parts must not report back to them, and no part of
-    // the frame reaches it while its widgets close (the MDI area tells of the window it activates
-    // as its windows go): the frame is no Tmainform any more by then.
-    for (const QMetaObject::Connection& forbindelse : std::as_const(elementForbindelser))
-        disconnect(forbindelse);
+    // No part of the frame reaches it while its widgets close (the MDI area tells of the window it
+    // activates as its windows go): the frame is no Tmainform any more by then. The parts that
+    // child windows report to go before the widgets do.
     for (QObject* del : findChildren<QObject*>())
         disconnect(del, nullptr, this, nullptr);
     // Tool windows of their own ("Externt") have no parent to take them along.
@@ -90,38 +85,10 @@ void Tmainform::setBokse(Tinfform* infoBox, Tspform* questionBox)
     spoergsmaal = questionBox;
     boksBeskeder = std::make_unique<BoksBeskeder>(info, spoergsmaal);
     MenuExe->beskeder = boksBeskeder.get();
-    dosside->setBeskeder(boksBeskeder.get());
+    panel->setBeskeder(boksBeskeder.get());
 }
 
 Beskeder* Tmainform::beskeder() const { return boksBeskeder.get(); }
-
-void Tmainform::byggeVindue()
-{
-    auto* centre = new QWidget(this);
-    auto* column = new QVBoxLayout(centre);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(byggeTopPanel());
-    auto* row = new QHBoxLayout;
-    row->setSpacing(0);
-    mdiArea = new QMdiArea(centre);
-    mdiArea->setObjectName(QStringLiteral("mdiArea"));
-    mdiArea->setViewMode(QMdiArea::SubWindowView);
-    row->addWidget(byggeVenstrePanel());
-    row->addWidget(mdiArea, 1);
-    column->addLayout(row, 1);
-    column->addWidget(byggeStiPanel());
-    setCentralWidget(centre);
-    byggeStatusbar();
-    byggeHandlinger();
-    startprogram = new Opstartsprogram(*this, this);
-    connect(startprogram, &Opstartsprogram::opstartsmappeAendret, this,
-            [this](const QString& mappe) { aktiverWinform(true, mappe); });
-    byggeSider();
-    byggeStrukturMenu();
-    connect(mdiArea, &QMdiArea::subWindowActivated, this, &Tmainform::registrerElement);
-    connect(elementTabs, &QTabBar::currentChanged, this, &Tmainform::tcChange);
-}
 
 void Tmainform::CreateMapper()
 {
@@ -141,12 +108,10 @@ void Tmainform::HentOpt()
         // A file that is there but could not be read whole is kept before it is written over.
         if (QFileInfo::exists(folders.optFilnavn))
             indstillingsfejl = platform::ulaeseligIndstillingsfil(platform::gemUlaeseligFil(folders.optFilnavn));
-        defaultOpt();
+        applyDefaultOpt(opt);
     }
     anvendIndstillinger();
 }
-
-void Tmainform::defaultOpt() { applyDefaultOpt(opt); }
 
 bool Tmainform::GemOpt()
 {
@@ -156,7 +121,7 @@ bool Tmainform::GemOpt()
     const QString besked = QStringLiteral("Indstillingerne kunne ikke gemmes i filen:\n") + folders.optFilnavn;
     qWarning("%s", qUtf8Printable(besked));
     // Nobody sees a box at a close on a signal: the next start tells.
-    if (lukkerEfterSignal)
+    if (lukningen->efterSignal())
         platform::writeTextLines(ikkeGemtFil(), {QDateTime::currentDateTime().toString(QStringLiteral("d. MMMM yyyy 'kl.' HH:mm")),
                                                  folders.optFilnavn});
     // A data folder that could not be made was reported at start; say nothing twice.
@@ -192,14 +157,7 @@ void Tmainform::anvendIndstillinger()
     }
     move(bounds.topLeft());
     resize(bounds.size());
-    mainPanel->setVisible(opt.mainPanelVisible);
-    Hovedbog->setCurrentIndex(opt.HovedbogPage);
-    Programbog->setCurrentIndex(opt.ProgrambogPage);
-    funkBog->setCurrentIndex(opt.funkBogPage);
-    genvejsside->bog()->setCurrentIndex(opt.genvejsBogPage);
-    visIndstillinger();
-    egenskabsside->anvendDesign(opt.designName);
-    bestemTabs();
+    panel->anvendIndstillinger();
     anvendBogfaner();
 }
 
@@ -210,11 +168,7 @@ void Tmainform::hentVinduesTilstand()
     opt.mainTop = bounds.top();
     opt.mainWidth = bounds.width();
     opt.mainHeight = bounds.height();
-    opt.mainPanelVisible = !mainPanel->isHidden();
-    opt.HovedbogPage = Hovedbog->currentIndex();
-    opt.ProgrambogPage = Programbog->currentIndex();
-    opt.funkBogPage = funkBog->currentIndex();
-    opt.genvejsBogPage = genvejsside->bog()->currentIndex();
+    panel->gemIndstillinger();
 }
 
 void Tmainform::bygTray()
@@ -247,9 +201,9 @@ void Tmainform::andenStart(const QStringList& arguments)
         if (!mappe.isEmpty())
             startMappe = mappe;
     } else {
-        StifinderVindue* explorer = aktivStifinder();
+        StifinderVindue* explorer = elementerne->aktivStifinder();
         if (!explorer)
-            explorer = fremStifinder();
+            explorer = elementerne->fremStifinder();
         if (explorer && !mappe.isEmpty())
             explorer->gaaTilMappe(mappe);
     }
@@ -301,12 +255,9 @@ void Tmainform::FormActivate()
     if (!opstart)
         return;
     opstart = false;
-    notatside->loadNotater();
-    dosside->hentDosFiler();
-    if (hjaelpesider)
-        hjaelpesider->LoadStruktur();
-    QWidget* first = makeNewStifinder();
-    HovedbogChange();
+    panel->foersteAktivering(false);
+    QWidget* first = elementerne->makeNewStifinder();
+    panel->HovedbogChange();
     if (!opstartsProblemer.isEmpty() && info)
         info->sig(QStringLiteral("Programmets data kan ikke gemmes, for disse mapper kunne ikke oprettes:\n")
                   + opstartsProblemer.join(u'\n')
@@ -329,10 +280,7 @@ void Tmainform::FormActivate()
         explorer->gaaTilMappe(startMappe);
     if (!opt.TryedBefore) {
         opt.TryedBefore = true;
-        Hovedbog->setCurrentIndex(4);
-        Programbog->setCurrentIndex(0);
-        informationsKnappenL->setText(QStringLiteral("Egenskaber"));
-        InfoHelp(QStringLiteral("Velkommen.html"));
+        panel->foersteAktivering(true);
     }
     if (opt.minimerCheck)
         showMinimized();
@@ -341,47 +289,75 @@ void Tmainform::FormActivate()
 void Tmainform::closeEvent(QCloseEvent* event)
 {
     // Closing on a signal asks nobody: no one may be there to answer.
-    if (!lukkerEfterSignal && !maaLukke()) {
+    if (!lukningen->efterSignal() && !lukningen->maaLukke()) {
         event->ignore();
         return;
     }
-    FormClose();
+    startprogram->startProgTimer()->stop();
+    lukningen->FormClose();
     event->accept();
 }
 
-bool Tmainform::maaLukke()
+void Tmainform::resizeEvent(QResizeEvent* event)
 {
-    // Tool windows of their own ("Externt") are asked as well as the child windows.
-    QList<QWidget*> vinduer = elementer();
-    for (QWidget* vindue : vaerktoejer->vinduer())
-        if (vindue->isWindow())
-            vinduer.append(vindue);
-    for (QWidget* window : std::as_const(vinduer))
-        if (auto* spoerg = dynamic_cast<MaaLukke*>(window); spoerg && !spoerg->maaLukke())
-            return false;
-    if (MsRedigeret)
-        return false;
-    if (processCount > 0)
-        // A second close request while the question is open is no answer to it.
-        return spoergsmaal && !spoergsmaal->isVisible()
-            && spoergsmaal->spoerg(QStringLiteral("Der er en funktion kørende.\nSkal programmet lukkes "
-                                                  "alligevel med risiko for fejl ved lukning?"));
-    return true;
+    QMainWindow::resizeEvent(event);
+    if (Egenskabsside* egenskaber = panel->egenskaber())
+        egenskaber->visStoerrelse(size());
 }
 
-void Tmainform::FormClose()
+void Tmainform::aendrProcessCount(int aendring)
 {
-    startprogram->startProgTimer()->stop();
-    CloseAlleElementerExecute();
-    // Explorer windows close from the highest number down; whatever numbering leaves open is
-    // closed after them, so the program always ends.
-    for (int rest = int(stifindere().size()); rest > 0 && NewCount > 0; --rest)
-        CloseElementExecute();
-    mdiArea->closeAllSubWindows();
-    static const char* const vaerktoejsOrden[] = {"aInfo", "opretGenveje", "progInsert", "OpretSmappe", "findTekst",
-                                                  "aBilledGal", "visKalender", "aWmi", "winApp"};
-    for (const char* navn : vaerktoejsOrden)
-        if (QWidget* window = vaerktoejer->vindue(QLatin1String(navn)))
-            window->close();
-    GemOpt();
+    processCount += aendring;
+    regler->opdaterSenere();
+    if (processCount == 0)
+        lukningen->operationerSlut();
 }
+
+void Tmainform::anvendHints(QWidget* vindue) { hints->saet(vindue, processCount > 0 && opt.vhaFunkCheck); }
+
+void Tmainform::byggeProgramliste()
+{
+    MenuExe = new TMenuExeFiler(this);
+    MenuExe->Itemfile = folders.OptMappe + QStringLiteral("ProgItem.txt");
+    MenuExe->MainItem = PuProgrammer->actions().constLast();
+    // The three slots below the programs' icons.
+    MenuExe->IconList = {style()->standardIcon(QStyle::SP_ComputerIcon), style()->standardIcon(QStyle::SP_DesktopIcon),
+                         style()->standardIcon(QStyle::SP_FileIcon)};
+    MenuExe->OnKlik = [this](QAction* item, const QString& caption, bool fundet) {
+        aabning->MenuExeKlik(item, caption, fundet);
+    };
+    MenuExe->OnParam = [this](const QString& program, const QString& caption) { aabning->MenuExeParam(program, caption); };
+    programlistefejl = MenuExe->HentProgrammer();
+    MenuExe->setAktuelleProgram(opt.exeProgram);
+    InfoProg(MenuExe->getAktuelleCaption());
+    panel->programside()->setProgramliste(MenuExe);
+}
+
+// What the program context asks is done by the frame's parts.
+void Tmainform::InfoHelp(const QString& S) { panel->InfoHelp(S); }
+void Tmainform::visEgenskabsside(int side, const QString& titel) { panel->visEgenskabsside(side, titel); }
+void Tmainform::skiftBlokering() { findChild<QCheckBox*>(QStringLiteral("blokerCheck"))->click(); }
+void Tmainform::FontboxClick() { panel->egenskaber()->anvendTraeFont(); }
+void Tmainform::runFilname(const QString& aFilename, int fileRunNumber) { aabning->runFilname(aFilename, fileRunNumber); }
+void Tmainform::OpenFilen(const QString& aFilnavn, bool forRedigering) { aabning->OpenFilen(aFilnavn, forRedigering); }
+void Tmainform::OpenFilMedProgram(const QString& aProgram, const QString& aFilnavn)
+{
+    aabning->OpenFilMedProgram(aProgram, aFilnavn);
+}
+void Tmainform::visKalMappe(const QString& aMappe) { elementhandling->visKalMappe(aMappe); }
+QWidget* Tmainform::getWinform(const QString& aCaption) { return elementerne->getWinform(aCaption); }
+QWidget* Tmainform::stifinderMedNavn(const QString& aCaption) const { return elementerne->stifinderMedNavn(aCaption); }
+void Tmainform::aktiverElement(QWidget* window) { elementerne->aktiverElement(window); }
+QWidget* Tmainform::getKlipbord() { return klipborde->getKlipbord(); }
+void Tmainform::setKlipbord(QWidget* aWinform) { klipborde->setKlipbord(aWinform); }
+void Tmainform::kopierKlipbordsdata(const QString& aCaption, const QStringList& Mliste, const QStringList& Fliste)
+{
+    klipborde->kopierKlipbordsdata(aCaption, Mliste, Fliste);
+}
+void Tmainform::udskivKlipbordInf(const QString& antMapper, const QString& antFiler)
+{
+    klipborde->udskivKlipbordInf(antMapper, antFiler);
+}
+QMenu* Tmainform::PuMappeStruk() const { return strukturer->menu(); }
+void Tmainform::loadMappeStruktur(bool medMappestrukturform) { strukturer->loadMappeStruktur(medMappestrukturform); }
+void Tmainform::CallOnClick() { strukturer->CallOnClick(); }

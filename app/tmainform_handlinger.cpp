@@ -1,10 +1,14 @@
 // The main window's actions, the buttons that carry them, and their enable rules.
+#include "app/elementhandlinger.h"
 #include "app/elementvinduer.h"
+#include "app/filaabning.h"
 #include "app/handlingsregler.h"
-#include "app/rulbarside.h"
-#include "app/sider/funktionsside.h"
+#include "app/opstartsprogram.h"
+#include "app/sider/egenskabsside.h"
 #include "app/sider/genvejsside.h"
+#include "app/strukturmenu.h"
 #include "app/tmainform.h"
+#include "app/venstrepanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,7 +20,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
+#include <stdexcept>
 
 QAction* Tmainform::handling(const char* navn, const QString& tekst, const QString& hint, const QKeySequence& genvej,
                              std::function<void()> udfoer)
@@ -29,9 +33,9 @@ QAction* Tmainform::handling(const char* navn, const QString& tekst, const QStri
 
 void Tmainform::byggeHandlinger()
 {
-    regler = new Handlingsregler(this);
     vaerktoejer = std::make_unique<Vaerktoejsregister>(
-        *this, [this] { return elementer(); }, [this](QWidget* window) { visElement(window, true); });
+        *this, [this] { return elementerne->elementer(); },
+        [this](QWidget* window) { elementerne->visElement(window, true); }, [this] { regler->opdaterSenere(); });
 
     // The tool windows, each opened by one pattern.
     struct Kind {
@@ -61,79 +65,69 @@ void Tmainform::byggeHandlinger()
         };
         // Information shows the page of the active window rather than just its own window.
         if (navn == QStringLiteral("aInfo"))
-            udfoer = [this] { aInfoExecute(); };
+            udfoer = [this] { elementhandling->aInfoExecute(); };
         vaerktoejer->tilfoej(handling(kind.navn, QString::fromUtf8(kind.tekst), QString::fromUtf8(kind.hint),
                                       kind.genvej, std::move(udfoer)),
                              kind.aabning, kind.aabningsgruppe);
     }
     // The same from the top bar; F1 belongs to aInfo alone, so the key stays unambiguous.
     handling("aInfo2", QStringLiteral("Information"), QStringLiteral("Information angående aktive struktur eller program: F1"),
-             {}, [this] { aInfoExecute(); });
+             {}, [this] { elementhandling->aInfoExecute(); });
 
     handling("aStifinder", QStringLiteral("Stifinder"), QStringLiteral("Åben en ny stifinder: Ctrl+1"),
-             Qt::CTRL | Qt::Key_1, [this] { makeNewStifinder(); });
+             Qt::CTRL | Qt::Key_1, [this] { elementerne->makeNewStifinder(); });
     handling("aVisKlipbordet", QStringLiteral("Klipbord"), QStringLiteral("Åben eller vis klipbord: Ctrl+0"),
-             Qt::CTRL | Qt::Key_0, [this] {
-                 for (QWidget* window : elementer())
-                     if (elementType(window) == ElementType::Klipbord) {
-                         auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-                         sub->show();  // a clipboard the user closed is only hidden
-                         mdiArea->setActiveSubWindow(sub);
-                         return;
-                     }
-             });
+             Qt::CTRL | Qt::Key_0, [this] { elementerne->visKlipbordet(); });
     handling("aVisStifinder", QStringLiteral("Stifinder"),
              QStringLiteral("Vis eller åben en Stifinder, hvis der ikke er en inde: Ctrl+S"), Qt::CTRL | Qt::Key_S,
-             [this] { openStifinder(); });
-    handling("OpenElement", QString(), QStringLiteral("Åben nyt element: F10"), Qt::Key_F10, [this] {
-        visSide(0, 0, QStringLiteral("Programmer med funktioner"));
-        informationsKnappen->setProperty("ikon", 56);
-    });
+             [this] { elementerne->openStifinder(); });
+    handling("OpenElement", QString(), QStringLiteral("Åben nyt element: F10"), Qt::Key_F10,
+             [this] { panel->visFunktioner(); });
     handling("CloseElement", QString(), QStringLiteral("Luk sidst åbnede Stifinder og dets Klipbord"), {},
-             [this] { CloseElementExecute(); });
+             [this] { elementerne->CloseElementExecute(); });
     handling("CloseAlleElementer", QString(), QStringLiteral("Luk alle elementer undtagen Stifinder"), {},
-             [this] { CloseAlleElementerExecute(); });
+             [this] { elementerne->CloseAlleElementerExecute(); });
     handling("aPanelV", QStringLiteral("Vis/Skjul"), QStringLiteral("Luk eller åben venstre panel: F8"), Qt::Key_F8,
-             [this] { aPanelVExecute(); });
+             [this] { panel->vis(panel->isHidden()); });
     handling("aVisInfoStruk", QStringLiteral("Vis infoside"), QStringLiteral("Vis informationsstrukturen"), {},
-             [this] { visSide(5, 0, QStringLiteral("Velkommen")); });
+             [this] { panel->visSide(5, 0, QStringLiteral("Velkommen")); });
     const char* const genvejslister[][3] = {{"visGT1", "Funktioner", "Genvejstaster til funktioner"},
                                             {"visGT2", "Programmer", "Genvejstaster til programmer"},
                                             {"visGT3", "F taster", "Liste over F-taster"},
                                             {"visGT4", "Ctrl+Bogstav", "Liste over Ctrl+Bogstav genveje"}};
     for (int i = 0; i < 4; ++i)
         handling(genvejslister[i][0], QString::fromUtf8(genvejslister[i][1]), QString::fromUtf8(genvejslister[i][2]), {},
-                 [this, i] { visSide(6, i, QStringLiteral("Program genveje")); });
+                 [this, i] { panel->visSide(6, i, QStringLiteral("Program genveje")); });
     handling("mVisEside", QStringLiteral("Bestem fremstillingsform"),
              QStringLiteral("Strukturer kan fremstilles som punkt eller niveau strukturer"), {},
-             [this] { visSide(4, 2, QString()); });
+             [this] { panel->visSide(4, 2, QString()); });
     QAction* samme = handling("aSammeKlipbord", QStringLiteral("Anvend samme klipbord"),
                               QStringLiteral("Hvis valgt bruger alle stifindere samme klipbord og ellers hvert sit"), {},
                               [this] { opt.sammeKlipbord = handlinger.value("aSammeKlipbord")->isChecked(); });
     samme->setCheckable(true);
     handling("aInsertMappe", QStringLiteral("Tilføj"),
              QStringLiteral("Indfør aktuelle mappe i ny hjemmelavet struktur: Ctrl+T"), Qt::CTRL | Qt::Key_T,
-             [this] { aInsertMappeExecute(); });
+             [this] { elementhandling->aInsertMappeExecute(); });
     handling("aFindDoc", QStringLiteral("Søg"), QStringLiteral("Søg efter tekst i tekstdokumenter"), {},
-             [this] { aFindDocExecute(); });
+             [this] { elementhandling->aFindDocExecute(); });
     handling("aInsertGenvej", QStringLiteral("Opret"), QStringLiteral("Opret genvej til aktuelle element"), {},
-             [this] { aInsertGenvejExecute(); });
+             [this] { elementhandling->aInsertGenvejExecute(); });
     handling("WindowClose1", QStringLiteral("Luk"), QStringLiteral("Luk aktuelle"), {},
-             [this] { mdiArea->closeActiveSubWindow(); });
+             [this] { elementerne->mdi()->closeActiveSubWindow(); });
     handling("WindowCascade1", QStringLiteral("På stribe"), QStringLiteral("Arranger på stribe"), {},
-             [this] { mdiArea->cascadeSubWindows(); });
+             [this] { elementerne->mdi()->cascadeSubWindows(); });
     handling("WindowTileHorizontal1", QStringLiteral("Horisontalt"), QStringLiteral("Arranger horisontalt"), {},
-             [this] { arrangerElementer(Qt::Vertical); });
+             [this] { elementerne->arrangerElementer(Qt::Vertical); });
     handling("WindowTileVertical1", QStringLiteral("Vertikalt"), QStringLiteral("Arranger vertikalt"), {},
-             [this] { arrangerElementer(Qt::Horizontal); });
+             [this] { elementerne->arrangerElementer(Qt::Horizontal); });
     handling("LukProgram", QStringLiteral("Luk programmet"), QStringLiteral("Lukker programmet: Ctrl+Q"),
              Qt::CTRL | Qt::Key_Q, [this] { close(); });
     handling("minimizeProgram", QStringLiteral("Minimer"), QStringLiteral("Minimer programmet: Alt+M"),
              Qt::ALT | Qt::Key_M, [this] { showMinimized(); });
     handling("aGoBoks", QStringLiteral("Kørkassen"), QStringLiteral("Åbner Kør-kassen"), Qt::META | Qt::Key_R,
-             [this] { aGoBoksExecute(); });
+             [this] { aabning->aGoBoksExecute(); });
     handling("aOpenStifinder", QString(), QStringLiteral("Åben aktuelle mappe i Window Stifinder: Ctrl+Alt+S"),
-             Qt::CTRL | Qt::ALT | Qt::Key_S, [this] { aOpenStifinderExecute(); });
+             Qt::CTRL | Qt::ALT | Qt::Key_S, [this] { aabning->aOpenStifinderExecute(); });
 
     // The icon theme's picture where the desktop has one, else the style's own.
     const struct {
@@ -169,9 +163,6 @@ void Tmainform::byggeHandlinger()
     paaKnap("SpeedButton1", "aInfo2");
     paaKnap("SpeedButton25", "aPanelV");
     paaKnap("infMappe", "aOpenStifinder");
-    connect(informationsKnappen, &QToolButton::clicked, this, &Tmainform::informationsKnappenClick);
-    connect(findChild<QToolButton*>(QStringLiteral("genvejsinfoButton")), &QToolButton::clicked, this,
-            [this] { InfoHelp(QStringLiteral("Genvejstaster.html")); });
 
     PuProgrammer = new QMenu(this);
     PuProgrammer->setObjectName(QStringLiteral("PuProgrammer"));
@@ -202,13 +193,17 @@ void Tmainform::byggeHandlinger()
                              "progInsert", "opretGenveje", "aInfo", "aInsertMappe", "aInsertGenvej", "aFindDoc", "winApp",
                              "aWmi", "visKalender"})
         funktioner.append(handlinger.value(QLatin1String(navn)));
-    auto* programmer = new QVBoxLayout(bogside(funkBog, 0));
-    programmer->setContentsMargins(0, 0, 0, 0);
-    programmer->addWidget(new Funktionsside(*this, funktioner, funkBog));
+    startprogram = new Opstartsprogram(*this, this);
+    connect(startprogram, &Opstartsprogram::opstartsmappeAendret, this,
+            [this](const QString& mappe) { elementerne->aktiverWinform(true, mappe); });
+    panel->byggeSider(funktioner, handlinger.value("aSammeKlipbord"), *startprogram);
+    connect(panel->egenskaber(), &Egenskabsside::bogfanerValgt, this, &Tmainform::anvendBogfaner);
+    connect(panel->egenskaber(), &Egenskabsside::stoerrelseOensket, this, qOverload<const QSize&>(&Tmainform::resize));
+    strukturer = std::make_unique<Strukturmenu>(*this, handlinger.value("OpretSmappe"), handlinger.value("mVisEside"));
 
-    connect(mdiArea, &QMdiArea::subWindowActivated, regler, &Handlingsregler::opdaterSenere);
-    connect(Hovedbog, &QTabWidget::currentChanged, regler, &Handlingsregler::opdaterSenere);
-    connect(genvejsside->bog(), &QTabWidget::currentChanged, regler, &Handlingsregler::opdaterSenere);
+    connect(elementerne->mdi(), &QMdiArea::subWindowActivated, regler, &Handlingsregler::opdaterSenere);
+    connect(panel->hovedbog(), &QTabWidget::currentChanged, regler, &Handlingsregler::opdaterSenere);
+    connect(panel->genvejsside()->bog(), &QTabWidget::currentChanged, regler, &Handlingsregler::opdaterSenere);
     connect(editSti, &QLineEdit::textChanged, regler, &Handlingsregler::opdaterSenere);
     programhandlinger = {handlinger.value("aVisKlipbordet"), handlinger.value("OpretSmappe"), handlinger.value("mVisEside"),
                          handlinger.value("aBilledGal")};
@@ -220,21 +215,29 @@ void Tmainform::byggeRegler()
     const auto regel = [this](const char* navn, std::function<bool()> Update) {
         regler->tilfoej(handlinger.value(QLatin1String(navn)), std::move(Update));
     };
-    const auto aktivType = [this] { return elementType(aktivtElement()); };
-    const auto stifinderAktiv = [this, aktivType] { return aktivtElement() && aktivType() == ElementType::Stifinder; };
-    const auto panelVist = [this] { return !mainPanel->isHidden(); };
+    const Elementstyring* elementer = elementerne.get();
+    const auto aktivType = [elementer] { return elementType(elementer->aktivtElement()); };
+    const auto stifinderAktiv = [elementer, aktivType] {
+        return elementer->aktivtElement() && aktivType() == ElementType::Stifinder;
+    };
+    const auto panelVist = [this] { return !panel->isHidden(); };
+    const auto side = [this] { return panel->hovedbog()->currentIndex(); };
     regel("OpenElement", [panelVist] { return !panelVist(); });
-    regel("aVisInfoStruk", [this, panelVist] { return !(panelVist() && Hovedbog->currentIndex() == 5); });
+    regel("aVisInfoStruk", [panelVist, side] { return !(panelVist() && side() == 5); });
     for (int i = 0; i < 4; ++i)
-        regel(QStringLiteral("visGT%1").arg(i + 1).toLatin1().constData(), [this, panelVist, i] {
-            return !(panelVist() && Hovedbog->currentIndex() == 6 && genvejsside->bog()->currentIndex() == i);
+        regel(QStringLiteral("visGT%1").arg(i + 1).toLatin1().constData(), [this, panelVist, side, i] {
+            return !(panelVist() && side() == 6 && panel->genvejsside()->bog()->currentIndex() == i);
         });
     regel("aVisStifinder", [stifinderAktiv] { return !stifinderAktiv(); });
-    regel("aVisKlipbordet", [this, aktivType] { return !(aktivtElement() && aktivType() == ElementType::Klipbord); });
-    regel("CloseElement", [this, stifinderAktiv] { return !elementer().isEmpty() && processCount == 0 && stifinderAktiv(); });
-    regel("CloseAlleElementer", [this, aktivType] { return aktivtElement() && aktivType() == ElementType::Andet; });
-    regel("aSammeKlipbord", [this] { return elementer().isEmpty(); });
-    regel("aStifinder", [this] { return bool(stifinderFabrik); });
+    regel("aVisKlipbordet",
+          [elementer, aktivType] { return !(elementer->aktivtElement() && aktivType() == ElementType::Klipbord); });
+    regel("CloseElement", [this, elementer, stifinderAktiv] {
+        return !elementer->elementer().isEmpty() && processCount == 0 && stifinderAktiv();
+    });
+    regel("CloseAlleElementer",
+          [elementer, aktivType] { return elementer->aktivtElement() && aktivType() == ElementType::Andet; });
+    regel("aSammeKlipbord", [elementer] { return elementer->elementer().isEmpty(); });
+    regel("aStifinder", [elementer] { return elementer->harStifinderFabrik(); });
     for (const char* navn : {"aInsertMappe", "aFindDoc", "aInsertGenvej"})
         regel(navn, stifinderAktiv);
     for (const QString& navn : vaerktoejer->navne())
@@ -245,4 +248,13 @@ void Tmainform::byggeRegler()
     });
     regel("aInfo2", [this] { return handlinger.value("aInfo")->isEnabled(); });
     regler->tilfoej([this] { handlinger.value("aSammeKlipbord")->setChecked(opt.sammeKlipbord); });
+}
+
+QAction* Tmainform::hovedhandling(const QString& navn) const
+{
+    // The pages' actions are their own, found among the panel's children.
+    QAction* action = handlinger.value(navn, panel->findChild<QAction*>(navn));
+    if (!action)
+        throw std::invalid_argument("the main window has no action " + navn.toStdString());
+    return action;
 }

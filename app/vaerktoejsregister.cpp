@@ -69,8 +69,11 @@ private:
 }  // namespace
 
 Vaerktoejsregister::Vaerktoejsregister(Programkontekst& program, std::function<QList<QWidget*>()> elementer,
-                                       std::function<void(QWidget*)> visInternt)
-    : program(program), elementer(std::move(elementer)), visInternt(std::move(visInternt))
+                                       std::function<void(QWidget*)> visInternt, std::function<void()> registreret)
+    : program(program)
+    , elementer(std::move(elementer))
+    , visInternt(std::move(visInternt))
+    , registreret(std::move(registreret))
 {
 }
 
@@ -90,6 +93,7 @@ void Vaerktoejsregister::registrer(const QString& actionName, std::function<QWid
     Vaerktoej& vaerktoej = vaerktoejer[actionName];
     vaerktoej.fabrik = std::move(fabrik);
     vaerktoej.placering = std::move(placering);
+    registreret();
 }
 
 QWidget* Vaerktoejsregister::aabn(const QString& actionName)

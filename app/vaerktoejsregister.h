@@ -25,16 +25,17 @@ public:
         QString filnavn;
         QList<int> standard;
     };
-    // elementer: the child windows inside the frame; visInternt shows a made window inside it.
+    // elementer: the child windows inside the frame; visInternt shows a made window inside it;
+    // registreret is told when a tool registers, for its action may be enabled now.
     Vaerktoejsregister(Programkontekst& program, std::function<QList<QWidget*>()> elementer,
-                       std::function<void(QWidget*)> visInternt);
+                       std::function<void(QWidget*)> visInternt, std::function<void()> registreret);
 
     // A kind of tool window, opened by action; aabning the setting of its way ("Internt" or
     // "Externt"; none: always a child window) and aabningsgruppe the group of that choice on the
     // properties page.
     void tilfoej(QAction* action, int MainSettings::*aabning, const char* aabningsgruppe);
     // A name that no kind has is a programming error: std::invalid_argument.
-    void registrer(const QString& actionName, std::function<QWidget*()> fabrik, EksternPlacering placering);
+    void registrer(const QString& actionName, std::function<QWidget*()> fabrik, EksternPlacering placering = {});
     // Shows the tool window, making it first when needed, its choice of way locked while it
     // exists. The window, or none when the tool has not registered.
     QWidget* aabn(const QString& actionName);
@@ -62,5 +63,6 @@ private:
     Programkontekst& program;
     std::function<QList<QWidget*>()> elementer;
     std::function<void(QWidget*)> visInternt;
+    std::function<void()> registreret;
     QHash<QString, Vaerktoej> vaerktoejer;
 };

@@ -4,6 +4,8 @@
 #include "app/leveretprogram.h"
 #include "app/programentry.h"
 #include "app/tmainform.h"
+#include "app/klipbordsstyring.h"
+#include "app/lukning.h"
 #include "app/traelinjer.h"
 #include "explorer/tlisteform.h"
 #include "explorer/twinform.h"
@@ -41,7 +43,7 @@ int main(int argc, char** argv)
     // being made closes them as soon as the loop runs.
     platform::installTerminationHandler([&entry] {
         if (entry)
-            entry->mainform().lukEfterSignal();
+            entry->mainform().lukning().lukEfterSignal();
     });
     // The desktop shows the program's launcher and icon for its windows and notifications.
     QGuiApplication::setDesktopFileName(applikationsId);
@@ -50,8 +52,8 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(ikon.isNull() ? QIcon(leveret + QStringLiteral("/Ikoner/") + applikationsId + QStringLiteral(".png"))
                                               : ikon);
     entry = std::make_unique<ProgramEntry>(leveret, QApplication::arguments().mid(1));
-    entry->mainform().setStifinderFabrik([](Tmainform& main) { return new Twinform(main); });
-    entry->mainform().setKlipbordFabrik(
+    entry->mainform().elementstyring().setStifinderFabrik([](Tmainform& main) { return new Twinform(main); });
+    entry->mainform().klipbordsstyring().setKlipbordFabrik(
         [](Tmainform& main) { return new Tlisteform(main, main.opt.sammeKlipbord, main.NewCount); });
     // The tool windows, each from its own library.
     registrerInformation(entry->mainform());

@@ -1,5 +1,6 @@
 #include "app/programentry.h"
 #include "app/tmainform.h"
+#include "app/lukning.h"
 #include "boxes/modalseam.h"
 #include "boxes/tinfform.h"
 #include "platform/terminationsignals.h"
@@ -59,7 +60,7 @@ int sigtermInABoxAsChild()
     std::unique_ptr<ProgramEntry> entry;
     platform::installTerminationHandler([&entry] {
         if (entry)
-            entry->mainform().lukEfterSignal();
+            entry->mainform().lukning().lukEfterSignal();
     });
     entry = std::make_unique<ProgramEntry>(shipped, QStringList());
     Tmainform& main = entry->mainform();

@@ -3,6 +3,8 @@
 #include "app/sider/egenskabsside.h"
 #include "app/elementvinduer.h"
 #include "app/tmainform.h"
+#include "app/elementhandlinger.h"
+#include "app/strukturmenu.h"
 #include "platform/textfile.h"
 #include "tests/common/scriptedboxes.h"
 #include "tests/common/testhome.h"
@@ -101,21 +103,21 @@ QWidget* klipbord(Tmainform& main, const QString& caption)
     auto* window = new QWidget;
     window->setWindowTitle(caption);
     setElementType(window, ElementType::Klipbord);
-    main.visElement(window);
+    main.elementstyring().visElement(window);
     return window;
 }
 
 QStringList tabs(Tmainform& main)
 {
     QStringList texts;
-    for (int i = 0; i < main.tc()->count(); ++i)
-        texts.append(main.tc()->tabText(i));
+    for (int i = 0; i < main.elementstyring().tc()->count(); ++i)
+        texts.append(main.elementstyring().tc()->tabText(i));
     return texts;
 }
 
 void lukElement(Tmainform& main, const QString& caption)
 {
-    for (QMdiSubWindow* sub : main.mdi()->subWindowList())
+    for (QMdiSubWindow* sub : main.elementstyring().mdi()->subWindowList())
         if (sub->widget()->windowTitle() == caption) {
             sub->close();
             break;
@@ -159,7 +161,7 @@ void MainWindowTest::init()
     boxes = std::make_unique<ScriptedBoxes>();
     entry = std::make_unique<ProgramEntry>(QStringLiteral(QVM_CONTENT_DIR), QStringList());
     main = &entry->mainform();
-    main->setStifinderFabrik([](Tmainform& m) { return new TestStifinder(m); });
+    main->elementstyring().setStifinderFabrik([](Tmainform& m) { return new TestStifinder(m); });
     main->opt.TryedBefore = true;  // no welcome page in the information window
     entry->start();
     main->FormActivate();
@@ -176,13 +178,13 @@ void MainWindowTest::explorerNumberingAndTabs()
 {
     QCOMPARE(tabs(*main), QStringList{"Stifinder 1"});
     handling(*main, "aStifinder")->trigger();
-    main->makeNewStifinder();
+    main->elementstyring().makeNewStifinder();
     QCOMPARE(tabs(*main), QStringList({"Stifinder 1", "Stifinder 2", "Stifinder 3"}));
-    QCOMPARE(main->tc()->currentIndex(), 2);
+    QCOMPARE(main->elementstyring().tc()->currentIndex(), 2);
 
     lukElement(*main, "Stifinder 1");
     QCOMPARE(main->NewCount, 2);
-    main->makeNewStifinder();
+    main->elementstyring().makeNewStifinder();
     QCOMPARE(tabs(*main), QStringList({"Stifinder 2", "Stifinder 3", "Stifinder 3"}));
     QVERIFY(main->getWinform("stifinder 2"));
     QVERIFY(!main->getWinform("Stifinder 9"));
@@ -190,19 +192,19 @@ void MainWindowTest::explorerNumberingAndTabs()
                                          "udføre funktionen."});
 
     // Choosing a tab shows its window.
-    main->tc()->setCurrentIndex(0);
-    QCOMPARE(main->mdi()->activeSubWindow()->widget()->windowTitle(), QStringLiteral("Stifinder 2"));
+    main->elementstyring().tc()->setCurrentIndex(0);
+    QCOMPARE(main->elementstyring().mdi()->activeSubWindow()->widget()->windowTitle(), QStringLiteral("Stifinder 2"));
 
     for (const char* caption : {"Stifinder 2", "Stifinder 3", "Stifinder 3"})
         lukElement(*main, caption);
     QVERIFY(tabs(*main).isEmpty());
     QCOMPARE(main->NewCount, 0);
-    main->makeNewStifinder();
+    main->elementstyring().makeNewStifinder();
     QCOMPARE(tabs(*main), QStringList{"Stifinder 1"});
 
     auto* explorer = dynamic_cast<TestStifinder*>(main->getWinform("Stifinder 1"));
-    main->aktiverWinform(true, home->path());
-    main->aktiverWinform(true, home->path() + "/findes ikke");
+    main->elementstyring().aktiverWinform(true, home->path());
+    main->elementstyring().aktiverWinform(true, home->path() + "/findes ikke");
     QCOMPARE(explorer->besoegt, QStringList{home->path()});
     QCOMPARE(explorer->opdateringer, 1);
 }
@@ -211,7 +213,7 @@ void MainWindowTest::clipboardTabsStandFirst()
 {
     klipbord(*main, "Klipbord 1");
     klipbord(*main, "Klipbord 2");
-    main->makeNewStifinder();
+    main->elementstyring().makeNewStifinder();
     klipbord(*main, "Klipbord 3");
     QCOMPARE(tabs(*main), QStringList({"Klipbord 1", "Klipbord 2", "Klipbord 3", "Stifinder 1", "Stifinder 2"}));
 }
@@ -355,7 +357,7 @@ void MainWindowTest::structureMenu()
 void MainWindowTest::clipboardSide()
 {
     home->make({"m/", "f.txt"});
-    main->makeNewStifinder();
+    main->elementstyring().makeNewStifinder();
     auto* first = dynamic_cast<TestStifinder*>(main->getWinform("Stifinder 1"));
     auto* second = dynamic_cast<TestStifinder*>(main->getWinform("Stifinder 2"));
     QWidget shared;
@@ -370,8 +372,8 @@ void MainWindowTest::clipboardSide()
     QCOMPARE(first->antal, QStringList({"3", ""}));
 
     lukElement(*main, "Stifinder 1");
-    main->makeNewStifinder();
-    main->makeNewStifinder();
+    main->elementstyring().makeNewStifinder();
+    main->elementstyring().makeNewStifinder();
     QCOMPARE(tabs(*main), QStringList({"Stifinder 2", "Stifinder 2", "Stifinder 3"}));
     main->setKlipbord(main->getWinform("Stifinder 3"));
     QCOMPARE(boxes->texts(), QStringList{"Der opstod en fejl.\n"});
@@ -381,31 +383,31 @@ void MainWindowTest::currentElementToToolWindows()
 {
     QStringList modtaget;
     for (const char* navn : {"OpretSmappe", "findTekst", "opretGenveje"})
-        main->registrerVaerktoej(navn, [&modtaget] { return new TestVaerktoej(modtaget); });
+        main->vaerktoejsregister().registrer(navn, [&modtaget] { return new TestVaerktoej(modtaget); });
     auto* explorer = dynamic_cast<TestStifinder*>(main->getWinform("Stifinder 1"));
     home->make({"d/a.txt", "d/b.doc"});
     explorer->compo.setMappenavn(*home / "d");
-    main->mdi()->setActiveSubWindow(main->mdi()->subWindowList().first());
+    main->elementstyring().mdi()->setActiveSubWindow(main->elementstyring().mdi()->subWindowList().first());
 
-    main->aInsertMappeExecute();
+    main->elementhandlinger().aInsertMappeExecute();
     QVERIFY(main->MsRedigeret);
     QCOMPARE(main->statusTekst(), QStringLiteral("Mappen er tilføjet til strukturen."));
 
     explorer->compo.setAktiveStruktur(2);
     explorer->compo.setFilnavn(*home / "d/a.txt");
-    main->mdi()->setActiveSubWindow(main->mdi()->subWindowList().first());
-    main->aFindDocExecute();
+    main->elementstyring().mdi()->setActiveSubWindow(main->elementstyring().mdi()->subWindowList().first());
+    main->elementhandlinger().aFindDocExecute();
     explorer->compo.setFilnavn(*home / "d/b.doc");
-    main->mdi()->setActiveSubWindow(main->mdi()->subWindowList().first());
-    main->aFindDocExecute();
+    main->elementstyring().mdi()->setActiveSubWindow(main->elementstyring().mdi()->subWindowList().first());
+    main->elementhandlinger().aFindDocExecute();
     explorer->compo.setAktiveStruktur(1);
-    main->mdi()->setActiveSubWindow(main->mdi()->subWindowList().first());
-    main->aFindDocExecute();
+    main->elementstyring().mdi()->setActiveSubWindow(main->elementstyring().mdi()->subWindowList().first());
+    main->elementhandlinger().aFindDocExecute();
 
     main->EditSti()->setText(*home / "d/a.txt");
-    main->aInsertGenvejExecute();
+    main->elementhandlinger().aInsertGenvejExecute();
     main->EditSti()->setText("");
-    main->aInsertGenvejExecute();
+    main->elementhandlinger().aInsertGenvejExecute();
 
     QCOMPARE(modtaget, QStringList({*home / "d", "*.txt", "*.doc", *home / "d/a.txt",
                                                main->opt.PlaceringsMappe, "a"}));
@@ -421,11 +423,11 @@ void MainWindowTest::callsFromTheGallery()
 {
     home->make({"g/p.jpg"});
     auto* explorer = dynamic_cast<TestStifinder*>(main->getWinform("Stifinder 1"));
-    main->selectFromGal(*home / "g/p.jpg", true);
-    main->RegisterEleFromGal(*home / "g");
-    main->RegisterEleFromGal(*home / "væk");
+    main->elementhandlinger().selectFromGal(*home / "g/p.jpg", true);
+    main->elementhandlinger().RegisterEleFromGal(*home / "g");
+    main->elementhandlinger().RegisterEleFromGal(*home / "væk");
     main->visKalMappe(*home / "g");
-    main->opretKalenderStruk({*home / "g"}, *home / "g");
+    main->strukturmenu().opretKalenderStruk({*home / "g"}, *home / "g");
     QCOMPARE(explorer->besoegt, QStringList({*home / "g/p.jpg", "slettet", *home / "g", *home / "g"}));
     QVERIFY(explorer->struktur1.topLevelItemCount() > 0);
     QCOMPARE(explorer->registreret, QStringList{*home / "g"});
@@ -434,15 +436,15 @@ void MainWindowTest::callsFromTheGallery()
 
 void MainWindowTest::toolWindowOfItsOwn()
 {
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, main->registrerVaerktoej("findTekstt", [] { return new QWidget; }));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, main->vaerktoejsregister().registrer("findTekstt", [] { return new QWidget; }));
 
     auto* vindue = new UgemtVaerktoej;
-    main->registrerVaerktoej("findTekst", [vindue] { return vindue; }, {"Findoptions.txt", {20, 40, 576, 728}});
+    main->vaerktoejsregister().registrer("findTekst", [vindue] { return vindue; }, {"Findoptions.txt", {20, 40, 576, 728}});
     QVERIFY(platform::writeTextLines(main->folders.OptMappe + "Findoptions.txt", {"30", "50", "400", "500", "3"}));
     main->opt.openTekstfiler = 1;
     auto* gruppe = main->findChild<QGroupBox*>("openTekstfiler");
     QVERIFY(gruppe->isEnabled());
-    QCOMPARE(main->aabnVaerktoej("findTekst"), vindue);
+    QCOMPARE(main->vaerktoejsregister().aabn("findTekst"), vindue);
     QVERIFY(vindue->isWindow());
     QCOMPARE(vindue->geometry(), QRect(30, 50, 500, 400));
     QVERIFY(!gruppe->isEnabled());
@@ -461,13 +463,13 @@ void MainWindowTest::toolWindowOfItsOwn()
     QVERIFY(gruppe->isEnabled());
 
     // A window whose file holds only its place keeps its own size.
-    main->registrerVaerktoej("visKalender", [] {
+    main->vaerktoejsregister().registrer("visKalender", [] {
         auto* fast = new QWidget;
         fast->resize(300, 200);
         return fast;
     }, {"kalender.txt", {20, 40}});
     main->opt.openKalender = 1;
-    QCOMPARE(main->aabnVaerktoej("visKalender")->geometry(), QRect(20, 40, 300, 200));
+    QCOMPARE(main->vaerktoejsregister().aabn("visKalender")->geometry(), QRect(20, 40, 300, 200));
 }
 
 QTEST_MAIN(MainWindowTest)

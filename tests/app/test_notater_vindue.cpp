@@ -64,7 +64,7 @@ void NotaterVindueTest::visNotatmappe()
     knap->click();
     QCOMPARE(boxes->texts(),
              QStringList{"Der skal være en Stifinder aktiv for denne funktion.\nAktiver en Stifinder og prøv igen!"});
-    main().setStifinderFabrik([](Tmainform& m) { return new Twinform(m); });
+    main().elementstyring().setStifinderFabrik([](Tmainform& m) { return new Twinform(m); });
     main().opt.TryedBefore = true;
     entry->start();
     main().FormActivate();
@@ -80,7 +80,7 @@ void NotaterVindueTest::visNotatmappe()
 
 void NotaterVindueTest::ctrlGVirkerHvorFokus()
 {
-    main().setStifinderFabrik([](Tmainform& m) { return new Twinform(m); });
+    main().elementstyring().setStifinderFabrik([](Tmainform& m) { return new Twinform(m); });
     main().opt.TryedBefore = true;
     entry->start();
     main().FormActivate();

@@ -1,6 +1,7 @@
 #include "app/errorinfo.h"
 #include "app/programentry.h"
 #include "app/tmainform.h"
+#include "app/filaabning.h"
 #include "platform/shell.h"
 #include "tests/common/scriptedboxes.h"
 #include "tests/common/testhome.h"
@@ -144,7 +145,7 @@ void OpeningTest::errorTable()
     QFETCH(int, code);
     QFETCH(QString, message);
     QCOMPARE(errorTekst(code), message);
-    entry->mainform().ErrorInfo(code);
+    entry->mainform().filaabning().ErrorInfo(code);
     QCOMPARE(boxes->texts(), QStringList{message + "\n"});
 }
 
@@ -252,7 +253,7 @@ void OpeningTest::missingTerminalOrBrokenProgramIsNamed()
     const QStringList ord = action.split(u' ');
     if (ord.first() == "konsol") {
         main.EditSti()->setText(*home / "files");
-        main.dosKnapClick();
+        main.filaabning().dosKnapClick();
     } else {
         main.OpenFilen(*home / ("files/" + ord.last()), false);
     }
@@ -271,12 +272,12 @@ void OpeningTest::programWithParameterText()
     QFile::remove(record);
     main.opt.exeProgram = recorder;
     main.EditSti()->setText(*home / fiendishName);
-    main.OpenTheEle();
+    main.filaabning().OpenTheEle();
     QCOMPARE(recorded().mid(1), QStringList{*home / fiendishName});
 
     QFile::remove(record);
     main.EditSti()->clear();
-    main.MenuExeParam(recorder, "Optager");
+    main.filaabning().MenuExeParam(recorder, "Optager");
     QCOMPARE(recorded().mid(1), QStringList{});
     QCOMPARE(main.opt.exeProgram, recorder);
     QVERIFY(boxes->shown.isEmpty());
@@ -290,10 +291,10 @@ void OpeningTest::folderInFileManager()
     Tmainform& main = entry->mainform();
     home->make({"mappe med blanke/fil.txt"});
     main.EditSti()->setText(*home / "mappe med blanke/fil.txt");
-    main.aOpenStifinderExecute();
+    main.filaabning().aOpenStifinderExecute();
     QCOMPARE(recorded().mid(1), QStringList{*home / "mappe med blanke"});
     main.EditSti()->setText(*home / "væk");
-    main.aOpenStifinderExecute();
+    main.filaabning().aOpenStifinderExecute();
     QCOMPARE(main.statusTekst(), QStringLiteral("Mappen blev ikke fundet."));
 }
 
@@ -302,12 +303,12 @@ void OpeningTest::consolesAndBatchFiles()
     Tmainform& main = entry->mainform();
     home->make({"mappe med blanke/fil.txt"});
     main.EditSti()->setText(*home / "mappe med blanke/fil.txt");
-    main.dosKnapClick();
+    main.filaabning().dosKnapClick();
     QCOMPARE(recorded(), QStringList{*home / "mappe med blanke"});
 
     QFile::remove(record);
     main.EditSti()->clear();
-    main.dosKnapClick();
+    main.filaabning().dosKnapClick();
     QCOMPARE(recorded(), QStringList{"/"});
 
     QFile::remove(record);

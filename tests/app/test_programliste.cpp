@@ -1,6 +1,8 @@
 #include "app/programentry.h"
 #include "app/sider/programside.h"
 #include "app/tmainform.h"
+#include "app/filaabning.h"
+#include "app/venstrepanel.h"
 #include "app/tmenuexefiler.h"
 #include "explorer/twinform.h"
 #include "platform/textfile.h"
@@ -83,7 +85,7 @@ void ProgramlisteTest::init()
     qputenv("XDG_DATA_HOME", QFile::encodeName(*home / "xdg-home"));
     boxes = std::make_unique<ScriptedBoxes>();
     entry = std::make_unique<ProgramEntry>(QStringLiteral(QVM_CONTENT_DIR), QStringList());
-    entry->mainform().setStifinderFabrik([](Tmainform& main) { return new Twinform(main); });
+    entry->mainform().elementstyring().setStifinderFabrik([](Tmainform& main) { return new Twinform(main); });
 }
 
 void ProgramlisteTest::cleanup()
@@ -252,7 +254,7 @@ void ProgramlisteTest::runsWithTheSelectedFiles()
 
     // With the folder tree active, the program gets no files.
     explorer->visStruktur1();
-    main.OpenTheEle();
+    main.filaabning().OpenTheEle();
     QCOMPARE(optaget().mid(1), QStringList{});
 }
 
@@ -268,7 +270,7 @@ void ProgramlisteTest::manyProgramsAndTheCurrentOne()
     QCOMPARE(vist.size(), 18);
     QCOMPARE(vist.indexOf("--"), 16);  // the 17th item starts a new group
     QCOMPARE(main.findChild<QListWidget*>("programBox")->count(), 0);  // filled at start, before this list
-    main.programmerside()->loadProgramBox();
+    main.venstrepanel().programside()->loadProgramBox();
     QCOMPARE(main.findChild<QListWidget*>("programBox")->count(), 17);
 
     main.MenuExe->setAktuelleProgram(*home / "ikke i listen");

@@ -1,5 +1,6 @@
 #include "app/programentry.h"
 #include "app/tmainform.h"
+#include "app/lukning.h"
 #include "explorer/tlisteform.h"
 #include "explorer/operationstilstand.h"
 #include "explorer/sletning.h"
@@ -240,7 +241,7 @@ void KlipbordTest::sharedAndSeparateClipboards()
 {
     QFETCH(bool, faelles);
     Twinform* first = start(faelles);
-    auto* second = dynamic_cast<Twinform*>(entry->mainform().makeNewStifinder());
+    auto* second = dynamic_cast<Twinform*>(entry->mainform().elementstyring().makeNewStifinder());
     auto* klip1 = qobject_cast<Tlisteform*>(first->klipbord());
     auto* klip2 = qobject_cast<Tlisteform*>(second->klipbord());
     const QString opt = entry->mainform().folders.OptMappe;
@@ -330,7 +331,7 @@ void KlipbordTest::transferAndCancel()
     QCoreApplication::processEvents();
     QVERIFY(!overfoer->isEnabled());  // one explorer only
 
-    auto* second = dynamic_cast<Twinform*>(entry->mainform().makeNewStifinder());
+    auto* second = dynamic_cast<Twinform*>(entry->mainform().elementstyring().makeNewStifinder());
     second->findChild<QCheckBox*>("KDTcheck")->setChecked(true);
     QTRY_VERIFY(overfoer->isEnabled());
     overfoer->trigger();
@@ -350,7 +351,7 @@ void KlipbordTest::transferAndCancel()
 void KlipbordTest::sharedClipboardOutlivesItsOwner()
 {
     Twinform* first = start(true);
-    auto* second = dynamic_cast<Twinform*>(entry->mainform().makeNewStifinder());
+    auto* second = dynamic_cast<Twinform*>(entry->mainform().elementstyring().makeNewStifinder());
     QCOMPARE(second->klipbord(), first->klipbord());
     first->parentWidget()->close();  // "Stifinder 1" owned the shared clipboard
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -416,7 +417,7 @@ void KlipbordTest::closingDuringAPasteWaitsForItsEnd()
     platform::installKopiFejl([&](const QString& kilde, qint64 offset) {
         if (kilde.endsWith("stor.bin") && offset > 0 && !lukket) {
             lukket = true;
-            entry->mainform().CloseElementExecute();
+            entry->mainform().elementstyring().CloseElementExecute();
         }
         return 0;
     });
@@ -448,7 +449,7 @@ void KlipbordTest::terminationSignalDuringAPasteStopsItAndCloses()
     Twinform* explorer = klarTilStorIndsaetning();
     platform::installTerminationHandler([this] {
         if (entry)
-            entry->mainform().lukEfterSignal();
+            entry->mainform().lukning().lukEfterSignal();
     });
     bool sendt = false;
     platform::installKopiFejl([&](const QString& kilde, qint64 offset) {

@@ -197,14 +197,14 @@ void LayoutTest::everyPageFits()
     QCOMPARE(explorer->findChild<QTreeWidget*>(QStringLiteral("FilStruktur"))->font().pointSize(), 8 + fontbox);
     auto* ramme = qobject_cast<QMdiSubWindow*>(explorer->parentWidget());
     QVERIFY(ramme);
-    main.mdi()->setActiveSubWindow(ramme);
+    main.elementstyring().mdi()->setActiveSubWindow(ramme);
     ramme->showMaximized();
     QTest::qWait(50);
     QStringList fejl;
-    if (ramme->geometry() != main.mdi()->viewport()->rect())
+    if (ramme->geometry() != main.elementstyring().mdi()->viewport()->rect())
         fejl.append(QStringLiteral("the maximised explorer is %1x%2 in %3x%4")
                         .arg(ramme->width()).arg(ramme->height())
-                        .arg(main.mdi()->viewport()->width()).arg(main.mdi()->viewport()->height()));
+                        .arg(main.elementstyring().mdi()->viewport()->width()).arg(main.elementstyring().mdi()->viewport()->height()));
     // Each fault once, with the first page it was seen on.
     QStringList sete;
     const auto noter = [&](const QString& side, const QWidget* w, const QString& f) {
@@ -240,7 +240,7 @@ void LayoutTest::everyPageFits()
     };
     const auto proevSider = [&](QWidget* vindue) {
         if (auto* egenRamme = qobject_cast<QMdiSubWindow*>(vindue->parentWidget())) {
-            main.mdi()->setActiveSubWindow(egenRamme);
+            main.elementstyring().mdi()->setActiveSubWindow(egenRamme);
             egenRamme->showMaximized();
         }
         proev(vindue->windowTitle());
@@ -270,7 +270,7 @@ void LayoutTest::everyPageFits()
             // As the menu opens it, taking up the document as the current element.
             main.EditSti()->setText(home / dokument);
             main.hovedhandling(QLatin1String(v.handling))->trigger();
-            QWidget* vindue = main.aabnVaerktoej(QLatin1String(v.handling));
+            QWidget* vindue = main.vaerktoejsregister().aabn(QLatin1String(v.handling));
             QVERIFY2(vindue, v.handling);
             QCOMPARE(vindue->isWindow(), egne);
             if (auto* findtekst = qobject_cast<Tfindform*>(vindue)) {
@@ -282,8 +282,8 @@ void LayoutTest::everyPageFits()
             proevSider(vindue);
             aabne.append(vindue);
         }
-        for (QMdiSubWindow* ramme2 : main.mdi()->subWindowList()) {
-            main.mdi()->setActiveSubWindow(ramme2);
+        for (QMdiSubWindow* ramme2 : main.elementstyring().mdi()->subWindowList()) {
+            main.elementstyring().mdi()->setActiveSubWindow(ramme2);
             ramme2->showMaximized();
             proev(ramme2->windowTitle());
         }

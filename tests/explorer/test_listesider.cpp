@@ -194,7 +194,7 @@ void ListesiderTest::noKeyBoundTwice()
     main.hovedhandling("progInsert")->trigger();
     main.hovedhandling("findTekst")->trigger();
     main.hovedhandling("OpretSmappe")->trigger();
-    main.aabnVaerktoej("opretGenveje");  // its action wants a current element
+    main.vaerktoejsregister().aabn("opretGenveje");  // its action wants a current element
     main.hovedhandling("visKalender")->trigger();
     QVERIFY(foerste && main.getWinform("Stifinder 2"));
 

@@ -1,5 +1,6 @@
 #include "app/programentry.h"
 #include "app/tmainform.h"
+#include "app/klipbordsstyring.h"
 #include "explorer/stifinderindstillinger.h"
 #include "app/treopenfiler.h"
 #include "explorer/tlisteform.h"
@@ -100,7 +101,7 @@ void TwinformTest::init()
         {*home / "D", "vfat", "/dev/sdb1", "", platform::DriveKind::Removable}});
     boxes = std::make_unique<ScriptedBoxes>();
     entry = std::make_unique<ProgramEntry>(QStringLiteral(QVM_CONTENT_DIR), QStringList());
-    entry->mainform().setStifinderFabrik([](Tmainform& main) { return new Twinform(main); });
+    entry->mainform().elementstyring().setStifinderFabrik([](Tmainform& main) { return new Twinform(main); });
     registrerInformation(entry->mainform());
 }
 
@@ -214,7 +215,7 @@ void TwinformTest::twoExplorersKeepTheirNumbersAndFiles()
 {
     Twinform* first = start();
     first->gaaTilMappe(*home / "C/x");
-    auto* second = dynamic_cast<Twinform*>(entry->mainform().makeNewStifinder());
+    auto* second = dynamic_cast<Twinform*>(entry->mainform().elementstyring().makeNewStifinder());
     QCOMPARE(second->windowTitle(), QStringLiteral("Stifinder 2"));
     second->gaaTilMappe(*home / "D");
     first->findChild<QTabWidget*>("winBog")->setCurrentIndex(2);
@@ -225,7 +226,7 @@ void TwinformTest::twoExplorersKeepTheirNumbersAndFiles()
     QCOMPARE(entry->mainform().NewCount, 0);
 
     entry = std::make_unique<ProgramEntry>(QStringLiteral(QVM_CONTENT_DIR), QStringList());
-    entry->mainform().setStifinderFabrik([](Tmainform& main) { return new Twinform(main); });
+    entry->mainform().elementstyring().setStifinderFabrik([](Tmainform& main) { return new Twinform(main); });
     Twinform* again = start();
     QCOMPARE(again->windowTitle(), QStringLiteral("Stifinder 1"));
     QCOMPARE(again->opt.Mappenavn, *home / "C/x");
@@ -562,7 +563,7 @@ void TwinformTest::dragAndDrop()
 {
     QFETCH(bool, altidKopi);
     QFETCH(QString, maal);
-    entry->mainform().setKlipbordFabrik([](Tmainform& m) { return new Tlisteform(m, m.opt.sammeKlipbord, m.NewCount); });
+    entry->mainform().klipbordsstyring().setKlipbordFabrik([](Tmainform& m) { return new Tlisteform(m, m.opt.sammeKlipbord, m.NewCount); });
     Twinform* explorer = start();
     explorer->opt.DragDropCheck = altidKopi;
     explorer->opt.spmBox = 2;
@@ -596,7 +597,7 @@ void TwinformTest::dragAndDrop()
 
 void TwinformTest::dropOnAPathTab()
 {
-    entry->mainform().setKlipbordFabrik([](Tmainform& m) { return new Tlisteform(m, m.opt.sammeKlipbord, m.NewCount); });
+    entry->mainform().klipbordsstyring().setKlipbordFabrik([](Tmainform& m) { return new Tlisteform(m, m.opt.sammeKlipbord, m.NewCount); });
     Twinform* explorer = start();
     explorer->opt.spmBox = 2;
     explorer->show();
@@ -639,11 +640,11 @@ void TwinformTest::helpPages()
         QCOMPARE(vistSide(), QString::fromUtf8(k.side));
     }
     // F1 in the explorer opens the page of its active tree.
-    main.mdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(explorer->parentWidget()));
+    main.elementstyring().mdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(explorer->parentWidget()));
     explorer->findChild<QAction*>("Fokus2")->trigger();
     main.findChild<QAction*>("aInfo")->trigger();
     QCOMPARE(vistSide(), QStringLiteral("Filstrukturen.html"));
-    main.mdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(explorer->parentWidget()));
+    main.elementstyring().mdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(explorer->parentWidget()));
     explorer->findChild<QAction*>("Fokus")->trigger();
     main.findChild<QAction*>("aInfo")->trigger();
     QCOMPARE(vistSide(), QStringLiteral("Mappestrukturen.html"));

@@ -2,6 +2,8 @@
 
 #include "app/kontroller.h"
 #include "app/tmainform.h"
+#include "app/filaabning.h"
+#include "app/venstrepanel.h"
 #include "app/vaerktoejsbund.h"
 #include "boxes/tinfform.h"
 #include "platform/registry.h"
@@ -29,7 +31,7 @@ void runApplets(Tmainform& main, const QString& name)
 {
     const QString sti = main.folders.appletsDir + name;
     if (!QFileInfo(sti).isFile()) {
-        main.ErrorInfo(platform::shellFilIkkeFundet);
+        main.filaabning().ErrorInfo(platform::shellFilIkkeFundet);
         return;
     }
     // The script tells first whether anything here can open its page; it is run directly, its
@@ -42,7 +44,7 @@ void runApplets(Tmainform& main, const QString& name)
     // A script that cannot be run (no longer executable) is never handed on: opened, it would
     // show its text in an editor instead of its page.
     if (!tjek.waitForStarted(tjekGraense)) {
-        main.ErrorInfo(platform::shellAdgangNaegtet);
+        main.filaabning().ErrorInfo(platform::shellAdgangNaegtet);
         return;
     }
     if (!tjek.waitForFinished(tjekGraense)) {
@@ -70,12 +72,12 @@ void runApplets(Tmainform& main, const QString& name)
             main.infform()->sig(QStringLiteral("Siden \"%1\" kunne ikke skrives.").arg(name));
             return;
         }
-        main.visHtmlSide(side);
+        main.venstrepanel().visHtmlSide(side);
         return;
     }
     const int resultat = platform::get<platform::Shell>().open(sti, {}, QString());
     if (resultat <= 32)
-        main.ErrorInfo(resultat);
+        main.filaabning().ErrorInfo(resultat);
 }
 
 const QList<QList<TwaForm::Applet>>& TwaForm::grupper()
@@ -152,5 +154,5 @@ TwaForm::TwaForm(Tmainform& main) : QWidget(&main), main(main)
 
 void registrerApplets(Tmainform& main)
 {
-    main.registrerVaerktoej(QStringLiteral("winApp"), [&main] { return new TwaForm(main); });
+    main.vaerktoejsregister().registrer(QStringLiteral("winApp"), [&main] { return new TwaForm(main); });
 }

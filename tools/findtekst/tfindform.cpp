@@ -4,6 +4,8 @@
 #include "app/handlingsregler.h"
 #include "app/kontroller.h"
 #include "app/tmainform.h"
+#include "app/filaabning.h"
+#include "app/elementhandlinger.h"
 #include "app/vaerktoejsbund.h"
 #include "boxes/modalseam.h"
 #include "core/beskeder.h"
@@ -343,7 +345,7 @@ void Tfindform::aFind()
 {
     const QList<int> raekker = valgteRaekker();
     if (raekker.size() == 1)
-        main.selectFromGal(fund->raekke(raekker.constFirst()).dokument, false);
+        main.elementhandlinger().selectFromGal(fund->raekke(raekker.constFirst()).dokument, false);
 }
 
 void Tfindform::ArunValgte()
@@ -368,7 +370,7 @@ void Tfindform::DokumentOpen(const QString& sti, bool edit)
     if (resultat <= 32)
         resultat = aabn(!edit);
     if (resultat <= 32)
-        main.ErrorInfo(resultat);
+        main.filaabning().ErrorInfo(resultat);
 }
 
 void Tfindform::AopenAll()
@@ -438,6 +440,6 @@ void Tfindform::keyPressEvent(QKeyEvent* event)
 
 void registrerFindtekst(Tmainform& main)
 {
-    main.registrerVaerktoej(QStringLiteral("findTekst"), [&main] { return new Tfindform(main, main.opt.openTekstfiler == 0); },
+    main.vaerktoejsregister().registrer(QStringLiteral("findTekst"), [&main] { return new Tfindform(main, main.opt.openTekstfiler == 0); },
                             {QStringLiteral("Findoptions.txt"), Tfindform::placering});
 }

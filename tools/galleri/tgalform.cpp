@@ -100,7 +100,7 @@ TGalForm::TGalForm(Tmainform& main, bool internt)
     connect(BVedit, &QLineEdit::textChanged, this, &TGalForm::anvendAntal);
     connect(BLedit, &QLineEdit::textChanged, this, &TGalForm::anvendAntal);
     if (showInternt) {
-        connect(main.mdi(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        connect(main.elementstyring().mdi(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
             if (sub && sub->widget() == this)
                 aktiveret();
         });

@@ -6,6 +6,8 @@
 #include "app/handlingsregler.h"
 #include "app/mainsettings.h"
 #include "app/tmainform.h"
+#include "app/filaabning.h"
+#include "app/elementhandlinger.h"
 #include "controls/billedlaeser.h"
 #include "controls/tbibpan.h"
 #include "controls/tprogresscompo.h"
@@ -47,19 +49,19 @@ void TGalForm::byggeHandlinger()
         {"Amappe", "Indlæs billeder", "Indlæs billeder fra filmappen: Ctrl +I", Qt::CTRL | Qt::Key_I,
          [this] { loadBilleder(AntalV, AntalL); }, [] { return true; }},
         {"AkopierMappe", "Kopier til klipbordet", "Kopier aktuelle mappe: Ctrl+M", Qt::CTRL | Qt::Key_M,
-         [this] { main.RegisterEleFromGal(BibPan->Bibliotek()); }, harMappe},
+         [this] { main.elementhandlinger().RegisterEleFromGal(BibPan->Bibliotek()); }, harMappe},
         {"AopenSF", "Vis i Windows Stifinder", "Åben aktuelle mappe i Stifinder: Ctrl+F", Qt::CTRL | Qt::Key_F,
          [this] {
              const int resultat = platform::get<platform::Shell>().open(BibPan->Bibliotek(), {}, QString());
              if (resultat <= 32)
-                 main.ErrorInfo(resultat);
+                 main.filaabning().ErrorInfo(resultat);
          },
          harMappe},
         {"AKopier", "Kopier til klipbordet", "Kopier valgte billede: Ctrl+C", Qt::CTRL | Qt::Key_C,
-         [this] { main.RegisterEleFromGal(picFilnavn); }, harBillede},
+         [this] { main.elementhandlinger().RegisterEleFromGal(picFilnavn); }, harBillede},
         {"ADelete", "Slet valgte fil i stifinderen", "Slet valgte: Ctrl+D", Qt::CTRL | Qt::Key_D, [this] { slet(); }, harBillede},
         {"Avis", "Find og marker valgte billede i filstrukturen", "Marker valgte billede i struktur 2: Ctrl+V eller højreklik",
-         Qt::CTRL | Qt::Key_V, [this] { main.selectFromGal(picFilnavn, false); }, harBillede},
+         Qt::CTRL | Qt::Key_V, [this] { main.elementhandlinger().selectFromGal(picFilnavn, false); }, harBillede},
         {"AOpenPic", "Åben valgte i andet program", "Åben valgte eventuelt til redigering: Ctrl+K", Qt::CTRL | Qt::Key_K,
          [this] { main.runFilname(picFilnavn, 0); }, harBillede},
     };
@@ -232,7 +234,7 @@ void TGalForm::slet()
         visMappe(BibPan->Bibliotek(), AntalV, AntalL);
         return;
     }
-    main.selectFromGal(fil, true);
+    main.elementhandlinger().selectFromGal(fil, true);
 }
 
 void TGalForm::showEvent(QShowEvent* event)
@@ -280,6 +282,6 @@ void TGalForm::closeEvent(QCloseEvent* event)
 
 void registrerGalleri(Tmainform& main)
 {
-    main.registrerVaerktoej(QStringLiteral("aBilledGal"), [&main] { return new TGalForm(main, main.opt.openBilleder == 0); },
+    main.vaerktoejsregister().registrer(QStringLiteral("aBilledGal"), [&main] { return new TGalForm(main, main.opt.openBilleder == 0); },
                             {QStringLiteral("Gallery.txt"), TGalForm::placering});
 }

@@ -232,7 +232,7 @@ void Tgenvejform::makeGenvej()
     }
     EditTarget->clear();
     EditName->clear();
-    main.aktiverWinform(false, placering);
+    main.elementstyring().aktiverWinform(false, placering);
     main.beskeder()->sig(QStringLiteral("Genvejen er lavet:\n") + navn + QStringLiteral(".lnk"));
 }
 
@@ -273,6 +273,6 @@ void Tgenvejform::closeEvent(QCloseEvent* event)
 
 void registrerGenveje(Tmainform& main)
 {
-    main.registrerVaerktoej(QStringLiteral("opretGenveje"), [&main] { return new Tgenvejform(main, main.opt.openGenveje == 0); },
+    main.vaerktoejsregister().registrer(QStringLiteral("opretGenveje"), [&main] { return new Tgenvejform(main, main.opt.openGenveje == 0); },
                             {QStringLiteral("Genveje.txt"), Tgenvejform::placering});
 }

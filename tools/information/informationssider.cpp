@@ -4,6 +4,7 @@
 #include "app/handlingsregler.h"
 #include "app/ombrydningslayout.h"
 #include "app/tmainform.h"
+#include "app/venstrepanel.h"
 #include "app/traelinjer.h"
 #include "tools/information/infosoegning.h"
 #include "tools/information/tinfoform.h"
@@ -24,16 +25,16 @@
 Informationssider::Informationssider(Tmainform& main)
     : QObject(&main)
     , main(main)
-    , regler(new Handlingsregler(main.informationsside()))
+    , regler(new Handlingsregler(main.venstrepanel().informationsside()))
     , urlform(new Turlform1(&main, main.folders.OptMappe + QStringLiteral("urlboks.txt")))
 {
-    QWidget* side = main.informationsside();
+    QWidget* side = main.venstrepanel().informationsside();
     auto* infoBogen = new QTabWidget(side);
     infoBogen->setObjectName(QStringLiteral("infoBogen"));
     side->layout()->addWidget(infoBogen);
     byggeInfoside(infoBogen);
     byggeSoegning(infoBogen);
-    main.registrerVaerktoej(QStringLiteral("aInfo"),
+    main.vaerktoejsregister().registrer(QStringLiteral("aInfo"),
                             [this, &main] { return new Tinfoform(main, *urlform, *Struktur, main.opt.openInfo == 0); },
                             {QStringLiteral("Information.txt"), {20, 40, 576}});
 }
@@ -105,7 +106,7 @@ void Informationssider::byggeSoegning(QTabWidget* infoBogen)
     regler->opdaterSenere();
 }
 
-Tinfoform* Informationssider::visInfoform() { return qobject_cast<Tinfoform*>(main.aabnVaerktoej(QStringLiteral("aInfo"))); }
+Tinfoform* Informationssider::visInfoform() { return qobject_cast<Tinfoform*>(main.vaerktoejsregister().aabn(QStringLiteral("aInfo"))); }
 
 void Informationssider::LoadStruktur()
 {
@@ -167,6 +168,6 @@ void Informationssider::FindInfoTekst(const QString& tekst)
 Informationssider& registrerInformation(Tmainform& main)
 {
     auto* sider = new Informationssider(main);
-    main.setHjaelpesider(sider);
+    main.venstrepanel().setHjaelpesider(sider);
     return *sider;
 }

@@ -3,6 +3,7 @@
 #include "app/handlingsregler.h"
 #include "app/kontroller.h"
 #include "app/tmainform.h"
+#include "app/strukturmenu.h"
 #include "app/vaerktoejsbund.h"
 #include "core/beskeder.h"
 #include "platform/textfile.h"
@@ -65,7 +66,7 @@ Tkalenderform::Tkalenderform(Tmainform& main, bool internt)
     layout->addLayout(vaerktoejsBund(main, this, showInternt, QStringLiteral("Kalender.html")));
 
     if (showInternt) {
-        connect(main.mdi(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        connect(main.elementstyring().mdi(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
             if (sub && sub->widget() == this)
                 aktiveret();
         });
@@ -226,7 +227,7 @@ void Tkalenderform::opretMappe()
         main.beskeder()->sig(QStringLiteral("Mappen kunne ikke oprettes:\n") + mappe.fejl);
         return;
     }
-    main.opretKalenderStruk(mappe.liste, mappe.dagMappe);
+    main.strukturmenu().opretKalenderStruk(mappe.liste, mappe.dagMappe);
 }
 
 void Tkalenderform::InsertMappeButtonClick()
@@ -243,7 +244,7 @@ void Tkalenderform::InsertMappeButtonClick()
 void registrerKalender(Tmainform& main)
 {
     // A window of its own has a fixed size: its file holds its place alone.
-    main.registrerVaerktoej(
+    main.vaerktoejsregister().registrer(
         QStringLiteral("visKalender"), [&main] { return new Tkalenderform(main, main.opt.openKalender == 0); },
         {QStringLiteral("kalender.txt"), {20, 40}});
 }

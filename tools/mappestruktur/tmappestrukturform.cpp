@@ -6,6 +6,7 @@
 #include "app/linjetegner.h"
 #include "app/placeringsfil.h"
 #include "app/tmainform.h"
+#include "app/strukturmenu.h"
 #include "app/vaerktoejsbund.h"
 #include "boxes/modalseam.h"
 #include "core/beskeder.h"
@@ -239,7 +240,7 @@ void Tmappestrukturform::strukturListeClick()
 
 void Tmappestrukturform::visStruktur(bool punktstruktur)
 {
-    if (StifinderVindue* explorer = main.visStrukturOmrids(linjer(strukturMappeListe), punktstruktur, QString()))
+    if (StifinderVindue* explorer = main.strukturmenu().visStrukturOmrids(linjer(strukturMappeListe), punktstruktur, QString()))
         explorer->visStruktur1();
 }
 
@@ -377,7 +378,7 @@ void Tmappestrukturform::closeEvent(QCloseEvent* event)
 
 void registrerMappestruktur(Tmainform& main)
 {
-    main.registrerVaerktoej(QStringLiteral("OpretSmappe"),
+    main.vaerktoejsregister().registrer(QStringLiteral("OpretSmappe"),
                             [&main] { return new Tmappestrukturform(main, main.opt.openStrukturer == 0); },
                             {QStringLiteral("mappestruktur.txt"), Tmappestrukturform::placering});
 }

@@ -5,6 +5,7 @@
 #include "app/kontroller.h"
 #include "app/sider/programside.h"
 #include "app/tmainform.h"
+#include "app/venstrepanel.h"
 #include "app/tmenuexefiler.h"
 #include "app/vaerktoejsbund.h"
 #include "core/beskeder.h"
@@ -333,8 +334,8 @@ void TProgform::tilfoej(const QString& sti, const QString& caption, int showType
 {
     main.MenuExe->InsertItem(sti, caption, QString(), showType);
     main.MenuExe->GemProgrammer();
-    main.programmerside()->loadProgramBox();
-    main.visProgramside();
+    main.venstrepanel().programside()->loadProgramBox();
+    main.venstrepanel().visProgramside();
 }
 
 void TProgform::rydFelter()
@@ -376,7 +377,7 @@ void TProgform::AGem()
         return;
     if (const QString fejl = main.MenuExe->HentProgrammer(); !fejl.isEmpty())
         main.beskeder()->sig(fejl);
-    main.programmerside()->loadProgramBox();
+    main.venstrepanel().programside()->loadProgramBox();
     placeringEdit->clear();
 }
 
@@ -404,7 +405,7 @@ void TProgform::fjern(bool ja)
         placeringEdit->clear();
         if (main.MenuExe->Filantal() == 0)
             progInfLabel->setText(QStringLiteral("Indførte programmer"));
-        main.visProgramside();
+        main.venstrepanel().visProgramside();
         // The current program may be the one removed: none is current now.
         main.MenuExe->setAktuelleProgram(QString());
         main.opt.exeProgram.clear();
@@ -415,7 +416,7 @@ void TProgform::fjern(bool ja)
 
 void registrerProgrammer(Tmainform& main)
 {
-    main.registrerVaerktoej(QStringLiteral("progInsert"),
+    main.vaerktoejsregister().registrer(QStringLiteral("progInsert"),
                             [&main] { return new TProgform(main, main.opt.openProgrammer == 0); },
                             {QStringLiteral("Programmer.txt"), {20, 40}});
 }

@@ -3,6 +3,8 @@
 #include "app/handlingsregler.h"
 #include "app/kontroller.h"
 #include "app/tmainform.h"
+#include "app/filaabning.h"
+#include "app/elementhandlinger.h"
 #include "app/vaerktoejsbund.h"
 #include "boxes/tinfform.h"
 #include "core/pathhelpers.h"
@@ -177,7 +179,7 @@ bool TwmiForm::goScript(const QString& file, const QStringList& arguments, const
     }
     const int resultat = platform::get<platform::Shell>().open(file, arguments, folder);
     if (resultat <= 32) {
-        main.ErrorInfo(resultat);
+        main.filaabning().ErrorInfo(resultat);
         return false;
     }
     return true;
@@ -256,7 +258,7 @@ void TwmiForm::wmiTimerTimer()
         const int resultat = filExt(fil).isEmpty() ? platform::shellStartet
                                                    : platform::get<platform::Shell>().open(fil, {}, wmiMappe);
         if (resultat <= 32) {
-            main.ErrorInfo(resultat);
+            main.filaabning().ErrorInfo(resultat);
             outputFil.clear();
         }
         if (!outputFil.isEmpty())
@@ -274,7 +276,7 @@ void TwmiForm::wmiTimerTimer()
         main.infform()->sig(QStringLiteral("Scriptet skrev ikke sit output:\n") + output);
         return;
     }
-    main.selectFromGal(output, false);
+    main.elementhandlinger().selectFromGal(output, false);
 }
 
 void TwmiForm::googleUrlenExecute()
@@ -282,7 +284,7 @@ void TwmiForm::googleUrlenExecute()
     // The text exactly as typed, percent-encoded as UTF-8.
     const int resultat = platform::get<platform::Shell>().openUri(soegeadresse(Soegetjeneste::Google, findEdit->text()));
     if (resultat <= 32)
-        main.ErrorInfo(resultat);
+        main.filaabning().ErrorInfo(resultat);
 }
 
 void TwmiForm::closeEvent(QCloseEvent* event)
@@ -304,6 +306,6 @@ void TwmiForm::changeEvent(QEvent* event)
 
 void registrerWmi(Tmainform& main)
 {
-    main.registrerVaerktoej(QStringLiteral("aWmi"), [&main] { return new TwmiForm(main, main.opt.openWmi == 0); },
+    main.vaerktoejsregister().registrer(QStringLiteral("aWmi"), [&main] { return new TwmiForm(main, main.opt.openWmi == 0); },
                             {QStringLiteral("WMI.txt"), TwmiForm::placering});
 }

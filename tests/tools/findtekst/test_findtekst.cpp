@@ -71,7 +71,7 @@ void FindtekstTest::init()
     iGang = false;
     entry = std::make_unique<ProgramEntry>(QStringLiteral(QVM_CONTENT_DIR), QStringList());
     Tmainform& m = entry->mainform();
-    m.registrerVaerktoej("findTekst", [this, &m] {
+    m.vaerktoejsregister().registrer("findTekst", [this, &m] {
         return new Tfindform(m, m.opt.openTekstfiler == 0, [this](const QString& sti, const std::atomic_bool& stop) {
             if (langsom && sti.endsWith("b.txt")) {
                 iGang = true;

@@ -66,7 +66,7 @@ void BillederTest::init()
     home = std::make_unique<TestHome>();
     boxes = std::make_unique<ScriptedBoxes>();
     entry = std::make_unique<ProgramEntry>(QStringLiteral(QVM_CONTENT_DIR), QStringList());
-    main().setStifinderFabrik([](Tmainform& m) { return new Twinform(m); });
+    main().elementstyring().setStifinderFabrik([](Tmainform& m) { return new Twinform(m); });
     registrerGalleri(main());
     main().opt.TryedBefore = true;
     entry->start();

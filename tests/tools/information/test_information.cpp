@@ -276,7 +276,7 @@ void InformationTest::f1ByActiveWindow()
         window->setObjectName(vindue);
         if (vindue == u"Klipbord")
             setElementType(window, ElementType::Klipbord);
-        main().visElement(window);
+        main().elementstyring().visElement(window);
     }
     main().findChild<QAction*>("aInfo")->trigger();
     if (side.isEmpty())

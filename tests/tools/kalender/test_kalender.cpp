@@ -76,7 +76,7 @@ void KalenderTest::init()
     home = std::make_unique<TestHome>();
     boxes = std::make_unique<ScriptedBoxes>();
     entry = std::make_unique<ProgramEntry>(QStringLiteral(QVM_CONTENT_DIR), QStringList());
-    main().setStifinderFabrik([](Tmainform& m) { return new Twinform(m); });
+    main().elementstyring().setStifinderFabrik([](Tmainform& m) { return new Twinform(m); });
     registrerKalender(main());
     main().opt.TryedBefore = true;
     entry->start();
@@ -112,7 +112,7 @@ void KalenderTest::insideTheFrame()
     QVERIFY(qobject_cast<QMdiSubWindow*>(form->parentWidget())->isMaximized());
     QVERIFY(!felt("infoButton")->isVisibleTo(form));
     QVERIFY(!main().findChild<QGroupBox*>("openKalender")->isEnabled());
-    QCOMPARE(main().tc()->tabText(main().tc()->currentIndex()), "Kalender");
+    QCOMPARE(main().elementstyring().tc()->tabText(main().elementstyring().tc()->currentIndex()), "Kalender");
     auto* bog = felt<QTabWidget>("kalenderBog");
     QCOMPARE(bog->tabText(0), "Kalender");
     QCOMPARE(bog->tabText(1), "Datoforskelle");
@@ -139,7 +139,7 @@ void KalenderTest::insideTheFrame()
     klik("ButtonLuk");
     QTRY_VERIFY(vindue.isNull());
     QVERIFY(main().findChild<QGroupBox*>("openKalender")->isEnabled());
-    QCOMPARE(main().tc()->count(), 1);  // "Stifinder 1"
+    QCOMPARE(main().elementstyring().tc()->count(), 1);  // "Stifinder 1"
 }
 
 void KalenderTest::ownWindowPlace()
@@ -483,8 +483,8 @@ void KalenderTest::findDates()
     QVERIFY(!nu->isEnabled());
 
     // Coming back to the window empties the year label; the dates stay.
-    main().makeNewStifinder();
-    main().mdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
+    main().elementstyring().makeNewStifinder();
+    main().elementstyring().mdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
     QCOMPARE(felt<QLabel>("datoerLabel")->text(), QString());
     QCOMPARE(felt<QLabel>("hdLabel0")->text(), "01. Januar - Lørdag ");
 }

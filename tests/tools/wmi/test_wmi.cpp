@@ -97,7 +97,7 @@ void WmiTest::init()
     platform::install<platform::Shell>(std::move(recorder));
     nuvaerende = QDir::currentPath();
     entry = std::make_unique<ProgramEntry>(QStringLiteral(QVM_CONTENT_DIR), QStringList());
-    entry->mainform().setStifinderFabrik([](Tmainform& main) { return new Twinform(main); });
+    entry->mainform().elementstyring().setStifinderFabrik([](Tmainform& main) { return new Twinform(main); });
     registrerWmi(entry->mainform());
     registrerApplets(entry->mainform());
     entry->mainform().opt.TryedBefore = true;

@@ -1,14 +1,10 @@
-// The child windows: the element tabs, the numbering of explorer windows, and the registry of
-// tool windows the tools reach through the main window.
+#include "app/elementstyring.h"
+
 #include "app/elementvinduer.h"
-#include "boxes/modalseam.h"
-#include "boxes/tinfform.h"
 #include "app/handlingsregler.h"
-#include "app/hintfilter.h"
 #include "app/tmainform.h"
-#include "fileops/motor/filoperation.h"
+#include "boxes/tinfform.h"
 #include "core/pathhelpers.h"
-#include "app/vaerktoejsregister.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,10 +13,25 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabBar>
-#include <QTimer>
-#include <stdexcept>
 
-QList<QWidget*> Tmainform::elementer() const
+Elementstyring::Elementstyring(Tmainform& main, QMdiArea* mdi, QTabBar* faner, Handlingsregler& regler)
+    : main(main)
+    , mdiArea(mdi)
+    , elementTabs(faner)
+    , regler(regler)
+{
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, &Elementstyring::registrerElement);
+    connect(elementTabs, &QTabBar::currentChanged, this, &Elementstyring::tcChange);
+}
+
+Elementstyring::~Elementstyring()
+{
+    // Child windows that outlive the frame's parts must not report back to them.
+    for (const QMetaObject::Connection& forbindelse : std::as_const(elementForbindelser))
+        disconnect(forbindelse);
+}
+
+QList<QWidget*> Elementstyring::elementer() const
 {
     QList<QWidget*> windows;
     for (QMdiSubWindow* sub : mdiArea->subWindowList(QMdiArea::CreationOrder))
@@ -29,7 +40,7 @@ QList<QWidget*> Tmainform::elementer() const
     return windows;
 }
 
-QList<QWidget*> Tmainform::stifindere() const
+QList<QWidget*> Elementstyring::stifindere() const
 {
     QList<QWidget*> windows;
     for (QWidget* window : elementer())
@@ -38,15 +49,15 @@ QList<QWidget*> Tmainform::stifindere() const
     return windows;
 }
 
-QWidget* Tmainform::aktivtElement() const
+QWidget* Elementstyring::aktivtElement() const
 {
     QMdiSubWindow* sub = mdiArea->activeSubWindow();
     return sub ? sub->widget() : nullptr;
 }
 
-StifinderVindue* Tmainform::aktivStifinder() { return dynamic_cast<StifinderVindue*>(aktivtElement()); }
+StifinderVindue* Elementstyring::aktivStifinder() const { return dynamic_cast<StifinderVindue*>(aktivtElement()); }
 
-QMdiSubWindow* Tmainform::visElement(QWidget* window, bool maksimeret)
+QMdiSubWindow* Elementstyring::visElement(QWidget* window, bool maksimeret)
 {
     QMdiSubWindow* sub = mdiArea->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -62,7 +73,7 @@ QMdiSubWindow* Tmainform::visElement(QWidget* window, bool maksimeret)
     return sub;
 }
 
-void Tmainform::registrerElement(QMdiSubWindow* sub)
+void Elementstyring::registrerElement(QMdiSubWindow* sub)
 {
     QWidget* window = sub ? sub->widget() : nullptr;
     if (!window)
@@ -77,15 +88,15 @@ void Tmainform::registrerElement(QMdiSubWindow* sub)
         elementForbindelser.append(connect(sub, &QObject::destroyed, this, [this, window, caption] {
             registreredeElementer.removeAll(window);
             CloseTab(caption);
-            regler->opdaterSenere();
+            regler.opdaterSenere();
         }));
     }
-    anvendHints(window);
+    main.anvendHints(window);
     if (auto* explorer = dynamic_cast<StifinderVindue*>(window))
         explorer->FormActivate();
 }
 
-void Tmainform::InsertTab()
+void Elementstyring::InsertTab()
 {
     QWidget* aktiv = aktivtElement();
     if (!aktiv)
@@ -100,7 +111,7 @@ void Tmainform::InsertTab()
     }
 }
 
-void Tmainform::SetTCindex()
+void Elementstyring::SetTCindex()
 {
     QWidget* aktiv = aktivtElement();
     const int children = int(elementer().size());
@@ -115,7 +126,7 @@ void Tmainform::SetTCindex()
     }
 }
 
-int Tmainform::tabMed(const QString& tekst) const
+int Elementstyring::tabMed(const QString& tekst) const
 {
     for (int i = 0; i < elementTabs->count(); ++i)
         if (sammeTekst(elementTabs->tabText(i), tekst))
@@ -123,7 +134,7 @@ int Tmainform::tabMed(const QString& tekst) const
     return -1;
 }
 
-void Tmainform::fokusTab(const QString& aName)
+void Elementstyring::fokusTab(const QString& aName)
 {
     if (const int i = tabMed(aName); i >= 0) {
         const QSignalBlocker quiet(elementTabs);
@@ -131,7 +142,7 @@ void Tmainform::fokusTab(const QString& aName)
     }
 }
 
-void Tmainform::CloseTab(const QString& aCapNavn)
+void Elementstyring::CloseTab(const QString& aCapNavn)
 {
     // The tab of a window that is going: the tab that becomes current activates nothing, for the
     // MDI area activates the next window itself and the going one is no sub-window any more.
@@ -140,10 +151,10 @@ void Tmainform::CloseTab(const QString& aCapNavn)
         elementTabs->removeTab(i);
     }
     if (elementTabs->count() == 0)
-        NewCount = 0;
+        main.NewCount = 0;
 }
 
-void Tmainform::tcChange(int index)
+void Elementstyring::tcChange(int index)
 {
     const QString text = elementTabs->tabText(index);
     for (QMdiSubWindow* sub : mdiArea->subWindowList(QMdiArea::CreationOrder)) {
@@ -155,16 +166,16 @@ void Tmainform::tcChange(int index)
     }
 }
 
-QWidget* Tmainform::makeNewStifinder()
+QWidget* Elementstyring::makeNewStifinder()
 {
     if (!stifinderFabrik)
         return nullptr;
     if (stifindere().isEmpty())
-        NewCount = 0;
-    ++NewCount;
-    QWidget* window = stifinderFabrik(*this);
+        main.NewCount = 0;
+    ++main.NewCount;
+    QWidget* window = stifinderFabrik(main);
     if (!window) {
-        --NewCount;
+        --main.NewCount;
         return nullptr;
     }
     setElementType(window, ElementType::Stifinder);
@@ -173,7 +184,7 @@ QWidget* Tmainform::makeNewStifinder()
     return window;
 }
 
-void Tmainform::openStifinder()
+void Elementstyring::openStifinder()
 {
     const QList<QWidget*> explorers = stifindere();
     if (explorers.isEmpty()) {
@@ -185,7 +196,7 @@ void Tmainform::openStifinder()
     mdiArea->setActiveSubWindow(sub);
 }
 
-void Tmainform::aktiverWinform(bool opdater, const QString& potMappe)
+void Elementstyring::aktiverWinform(bool opdater, const QString& potMappe)
 {
     if (stifindere().isEmpty()) {
         makeNewStifinder();
@@ -201,13 +212,22 @@ void Tmainform::aktiverWinform(bool opdater, const QString& potMappe)
         explorer->opdater();
 }
 
-void Tmainform::aktiverElement(QWidget* window)
+StifinderVindue* Elementstyring::fremStifinder()
+{
+    aktiverWinform(false, QString());
+    // Asked from a tool window of its own, the frame comes forward over it.
+    if (!main.isActiveWindow())
+        main.fremad();
+    return dynamic_cast<StifinderVindue*>(stifindere().value(0));
+}
+
+void Elementstyring::aktiverElement(QWidget* window)
 {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
         mdiArea->setActiveSubWindow(sub);
 }
 
-QWidget* Tmainform::stifinderMedNavn(const QString& aCaption) const
+QWidget* Elementstyring::stifinderMedNavn(const QString& aCaption) const
 {
     for (QWidget* window : stifindere())
         if (sammeTekst(window->windowTitle(), aCaption))
@@ -215,67 +235,35 @@ QWidget* Tmainform::stifinderMedNavn(const QString& aCaption) const
     return nullptr;
 }
 
-QWidget* Tmainform::getWinform(const QString& aCaption)
+QWidget* Elementstyring::getWinform(const QString& aCaption)
 {
     if (QWidget* window = stifinderMedNavn(aCaption))
         return window;
-    info->sig(QStringLiteral("Der blev ikke fundet en Filfinder.\nDer skal være en Filfinder for at udføre funktionen."));
+    main.infform()->sig(
+        QStringLiteral("Der blev ikke fundet en Filfinder.\nDer skal være en Filfinder for at udføre funktionen."));
     return nullptr;
 }
 
-void Tmainform::aendrProcessCount(int aendring)
+void Elementstyring::visKlipbordet()
 {
-    processCount += aendring;
-    regler->opdaterSenere();
-    if (processCount == 0 && lukVenter) {
-        lukVenter = false;
-        QTimer::singleShot(0, this, &Tmainform::lukNaarMuligt);
-    }
+    for (QWidget* window : elementer())
+        if (elementType(window) == ElementType::Klipbord) {
+            auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+            sub->show();  // a clipboard the user closed is only hidden
+            mdiArea->setActiveSubWindow(sub);
+            return;
+        }
 }
 
-void Tmainform::lukEfterSignal()
-{
-    lukkerEfterSignal = true;
-    Filoperation::stopAlle();
-    modalseam::afslutAlle();
-    lukNaarMuligt();
-}
-
-void Tmainform::lukNaarMuligt()
-{
-    if (lukVenter)
-        return;
-    if (modalseam::aabne() > 0) {
-        lukVenter = true;
-        modalseam::naarIngenAaben([vindue = QPointer<Tmainform>(this)] {
-            if (!vindue)
-                return;
-            vindue->lukVenter = false;
-            QTimer::singleShot(0, vindue, &Tmainform::lukNaarMuligt);
-        });
-        return;
-    }
-    if (processCount > 0) {
-        lukVenter = true;
-        return;
-    }
-    close();
-    // A tool window of its own that would not close must not keep the program from ending.
-    if (lukkerEfterSignal)
-        QCoreApplication::quit();
-}
-
-void Tmainform::anvendHints(QWidget* vindue) { hints->saet(vindue, processCount > 0 && opt.vhaFunkCheck); }
-
-void Tmainform::CloseElementExecute()
+void Elementstyring::CloseElementExecute()
 {
     const QList<QWidget*> explorers = stifindere();
     QWidget* lukkes = nullptr;
-    if (NewCount <= 1 && opt.sammeKlipbord) {
+    if (main.NewCount <= 1 && main.opt.sammeKlipbord) {
         lukkes = explorers.isEmpty() ? nullptr : explorers.last();
     } else {
         for (QWidget* window : explorers)
-            if (window->windowTitle() == QStringLiteral("Stifinder %1").arg(NewCount))
+            if (window->windowTitle() == QStringLiteral("Stifinder %1").arg(main.NewCount))
                 lukkes = window;
     }
     if (lukkes) {
@@ -286,7 +274,7 @@ void Tmainform::CloseElementExecute()
     QApplication::processEvents();
 }
 
-void Tmainform::CloseAlleElementerExecute()
+void Elementstyring::CloseAlleElementerExecute()
 {
     const QList<QMdiSubWindow*> subs = mdiArea->subWindowList(QMdiArea::CreationOrder);
     for (auto it = subs.rbegin(); it != subs.rend(); ++it)
@@ -294,28 +282,7 @@ void Tmainform::CloseAlleElementerExecute()
             (*it)->close();
 }
 
-void Tmainform::registrerVaerktoej(const QString& actionName, std::function<QWidget*()> fabrik,
-                                   EksternPlacering placering)
-{
-    vaerktoejer->registrer(actionName, std::move(fabrik), std::move(placering));
-    regler->opdaterSenere();
-}
-
-QWidget* Tmainform::aabnVaerktoej(const QString& actionName)
-{
-    return vaerktoejer->aabn(actionName);
-}
-
-QAction* Tmainform::hovedhandling(const QString& navn) const
-{
-    // The pages' actions are their own, found among the panel's children.
-    QAction* action = handlinger.value(navn, mainPanel->findChild<QAction*>(navn));
-    if (!action)
-        throw std::invalid_argument("the main window has no action " + navn.toStdString());
-    return action;
-}
-
-void Tmainform::arrangerElementer(Qt::Orientation retning)
+void Elementstyring::arrangerElementer(Qt::Orientation retning)
 {
     const QList<QMdiSubWindow*> subs = mdiArea->subWindowList(QMdiArea::CreationOrder);
     if (subs.isEmpty())
