@@ -1,6 +1,5 @@
 #include "app/tmainform.h"
 
-#include "app/contentinstall.h"
 #include "app/elementhandlinger.h"
 #include "app/elementvinduer.h"
 #include "app/filaabning.h"
@@ -8,8 +7,8 @@
 #include "app/hintfilter.h"
 #include "app/indstillingsbinder.h"
 #include "app/klipbordsstyring.h"
-#include "app/leveretprogram.h"
 #include "app/lukning.h"
+#include "app/opstart.h"
 #include "app/opstartsprogram.h"
 #include "app/returnknap.h"
 #include "app/sider/egenskabsside.h"
@@ -20,7 +19,6 @@
 #include "boxes/boksbeskeder.h"
 #include "boxes/tinfform.h"
 #include "boxes/tspform.h"
-#include "core/kopijournal.h"
 #include "platform/textfile.h"
 
 #include <QApplication>
@@ -43,15 +41,15 @@ constexpr int leastHeight = 776;
 }
 
 Tmainform::Tmainform(const QString& shippedProgram, const QStringList& arguments)
-    : shippedProgram(shippedProgram)
-    , binder(std::make_unique<IndstillingsBinder<MainSettings>>(opt))
+    : binder(std::make_unique<IndstillingsBinder<MainSettings>>(opt))
 {
     setObjectName(QStringLiteral("mainform"));
     hints = new HintFilter(this);
     qApp->installEventFilter(hints);
     qApp->installEventFilter(new ReturnKnap(this));
+    opstarten = std::make_unique<Opstart>(*this, shippedProgram, arguments);
     byggeVindue();
-    CreateMapper();
+    opstarten->CreateMapper();
     HentOpt();
     if (opt.trayCheck)
         bygTray();
@@ -61,7 +59,6 @@ Tmainform::Tmainform(const QString& shippedProgram, const QStringList& arguments
     }
     byggeProgramliste();
     setMinimumHeight(leastHeight);
-    startMappe = startMappeFraArgumenter(arguments);
     strukturer->loadMappeStruktur(false);
     regler->opdaterSenere();
 }
@@ -90,24 +87,14 @@ void Tmainform::setBokse(Tinfform* infoBox, Tspform* questionBox)
 
 Beskeder* Tmainform::beskeder() const { return boksBeskeder.get(); }
 
-void Tmainform::CreateMapper()
-{
-    folders = brugerensDataFolders();
-    setWindowTitle(QStringLiteral("qvmMirvel: ") + folders.Abrugernavn);
-    opstartsProblemer = createDataFolders(folders, shippedProgram);
-    // No place holds the shipped tree and the user has no copy of it (a copy that could not be
-    // laid out is among the problems above).
-    if (contentStamp(shippedProgram).isEmpty() && contentStamp(folders.programmappe).isEmpty())
-        indholdsfejl = manglendeProgramBesked(QCoreApplication::applicationDirPath());
-}
-
 void Tmainform::HentOpt()
 {
     const auto lines = platform::readTextLines(folders.optFilnavn);
     if (!lines || lines->size() != mainSettingsLineCount || !applyMainSettingsLines(*lines, opt)) {
         // A file that is there but could not be read whole is kept before it is written over.
         if (QFileInfo::exists(folders.optFilnavn))
-            indstillingsfejl = platform::ulaeseligIndstillingsfil(platform::gemUlaeseligFil(folders.optFilnavn));
+            opstarten->sigVedAktivering(
+                platform::ulaeseligIndstillingsfil(platform::gemUlaeseligFil(folders.optFilnavn)));
         applyDefaultOpt(opt);
     }
     anvendIndstillinger();
@@ -122,10 +109,10 @@ bool Tmainform::GemOpt()
     qWarning("%s", qUtf8Printable(besked));
     // Nobody sees a box at a close on a signal: the next start tells.
     if (lukningen->efterSignal())
-        platform::writeTextLines(ikkeGemtFil(), {QDateTime::currentDateTime().toString(QStringLiteral("d. MMMM yyyy 'kl.' HH:mm")),
+        platform::writeTextLines(opstarten->ikkeGemtFil(), {QDateTime::currentDateTime().toString(QStringLiteral("d. MMMM yyyy 'kl.' HH:mm")),
                                                  folders.optFilnavn});
     // A data folder that could not be made was reported at start; say nothing twice.
-    else if (info && opstartsProblemer.isEmpty())
+    else if (info && !opstarten->dataMapperMangler())
         info->sig(besked);
     return false;
 }
@@ -186,30 +173,6 @@ void Tmainform::bygTray()
     tray->show();
 }
 
-QString Tmainform::startMappeFraArgumenter(const QStringList& arguments)
-{
-    if (arguments.size() != 1 || !QFileInfo(arguments.first()).isDir())
-        return {};
-    return QDir::cleanPath(QFileInfo(arguments.first()).absoluteFilePath());
-}
-
-void Tmainform::andenStart(const QStringList& arguments)
-{
-    const QString mappe = startMappeFraArgumenter(arguments);
-    if (opstart) {
-        // The first explorer window is not made yet: it takes the folder when it is.
-        if (!mappe.isEmpty())
-            startMappe = mappe;
-    } else {
-        StifinderVindue* explorer = elementerne->aktivStifinder();
-        if (!explorer)
-            explorer = elementerne->fremStifinder();
-        if (explorer && !mappe.isEmpty())
-            explorer->gaaTilMappe(mappe);
-    }
-    fremad();
-}
-
 void Tmainform::fremad()
 {
     setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -220,8 +183,8 @@ void Tmainform::fremad()
 
 bool Tmainform::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && opstart)
-        FormActivate();
+    if (event->type() == QEvent::WindowActivate)
+        opstarten->FormActivate();
     if (event->type() == QEvent::StatusTip) {
         UdskrivInfo(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
@@ -242,49 +205,12 @@ void Tmainform::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     // Without a window manager the window may never be activated; the first activation's
     // steps must run all the same.
-    if (opstart)
-        QTimer::singleShot(0, this, [this] {
-            if (opstart)
-                FormActivate();
-        });
+    if (opstarten->venter())
+        QTimer::singleShot(0, this, [this] { opstarten->FormActivate(); });
     activateWindow();
 }
 
-void Tmainform::FormActivate()
-{
-    if (!opstart)
-        return;
-    opstart = false;
-    panel->foersteAktivering(false);
-    QWidget* first = elementerne->makeNewStifinder();
-    panel->HovedbogChange();
-    if (!opstartsProblemer.isEmpty() && info)
-        info->sig(QStringLiteral("Programmets data kan ikke gemmes, for disse mapper kunne ikke oprettes:\n")
-                  + opstartsProblemer.join(u'\n')
-                  + QStringLiteral("\nProgrammet starter med standardindstillingerne."));
-    for (const QString& fejl : {indholdsfejl, indstillingsfejl, programlistefejl})
-        if (!fejl.isEmpty() && info)
-            info->sig(fejl);
-    if (const auto ikkeGemt = platform::readTextLines(ikkeGemtFil()); ikkeGemt && ikkeGemt->size() == 2) {
-        QFile::remove(ikkeGemtFil());
-        if (info)
-            info->sig(QStringLiteral("Indstillingerne blev ikke gemt, da programmet blev lukket af systemet ")
-                      + ikkeGemt->value(0) + QStringLiteral(".\nDe kunne ikke skrives i filen:\n") + ikkeGemt->value(1));
-    }
-    // A paste that was interrupted (the program killed, the power gone) left its record: its
-    // unfinished copies are removed and the user told. A paste whose program still runs is left be.
-    for (const QString& besked : kopijournal::rydAfbrudte(folders.kopieringsDir))
-        if (info)
-            info->sig(besked);
-    if (auto* explorer = dynamic_cast<StifinderVindue*>(first); explorer && !startMappe.isEmpty())
-        explorer->gaaTilMappe(startMappe);
-    if (!opt.TryedBefore) {
-        opt.TryedBefore = true;
-        panel->foersteAktivering(true);
-    }
-    if (opt.minimerCheck)
-        showMinimized();
-}
+void Tmainform::FormActivate() { opstarten->FormActivate(); }
 
 void Tmainform::closeEvent(QCloseEvent* event)
 {
@@ -327,7 +253,7 @@ void Tmainform::byggeProgramliste()
         aabning->MenuExeKlik(item, caption, fundet);
     };
     MenuExe->OnParam = [this](const QString& program, const QString& caption) { aabning->MenuExeParam(program, caption); };
-    programlistefejl = MenuExe->HentProgrammer();
+    opstarten->sigVedAktivering(MenuExe->HentProgrammer());
     MenuExe->setAktuelleProgram(opt.exeProgram);
     InfoProg(MenuExe->getAktuelleCaption());
     panel->programside()->setProgramliste(MenuExe);

@@ -17,6 +17,7 @@ template <class S>
 class IndstillingsBinder;
 class Klipbordsstyring;
 class Lukning;
+class Opstart;
 class Opstartsprogram;
 class QLabel;
 class QSystemTrayIcon;
@@ -33,8 +34,7 @@ class Venstrepanel;
 class Tmainform : public QMainWindow, public Programkontekst {
     Q_OBJECT
 public:
-    // shippedProgram: the installed tree "Program" that comes with the executable.
-    // arguments: the command-line arguments after the program name.
+    // shippedProgram: the installed tree "Program"; arguments: those after the program name.
     Tmainform(const QString& shippedProgram, const QStringList& arguments);
     ~Tmainform() override;
 
@@ -54,6 +54,7 @@ public:
     Elementhandlinger& elementhandlinger() const { return *elementhandling; }
     Vaerktoejsregister& vaerktoejsregister() const { return *vaerktoejer; }
     Lukning& lukning() const { return *lukningen; }
+    Opstart& opstart() const { return *opstarten; }
     TMenuExeFiler* MenuExe = nullptr;  // the program list
     // One of the main window's actions by its name; an unknown name is a programming error:
     // std::invalid_argument.
@@ -88,19 +89,11 @@ public:
     void loadMappeStruktur(bool medMappestrukturform) override;
     void CallOnClick() override;
 
-    // The folder to show in the first explorer window: the one argument, when it names an
-    // existing folder; empty for any other argument list.
-    static QString startMappeFraArgumenter(const QStringList& arguments);
-    // A later start of the program handed over its arguments: its folder is shown in the current
-    // explorer window, as at a start with a folder, and the window comes to the front.
-    void andenStart(const QStringList& arguments);
     // The frame shown, not minimised, in front and active.
     void fremad();
     // Runs the steps of the first activation; later activations do nothing.
     void FormActivate();
-    bool opstart = true;
     bool MsRedigeret = false;  // a structure is being made and not saved
-    QString startMappe;        // handed to "Stifinder 1"
     // Counts a long operation starting (+1) or ending (-1); the close action follows.
     void aendrProcessCount(int aendring) override;
     // A window shows its hints only while an operation runs and "Vis hints" is on.
@@ -123,18 +116,12 @@ private:
                       std::function<void()> udfoer);
     void byggeRegler();
     void byggeProgramliste();
-    void CreateMapper();
     void anvendIndstillinger();
     void hentVinduesTilstand();
     void anvendBogfaner();
     void bygTray();
-    // Beside the settings file: why the settings could not be saved at a close nobody saw.
-    QString ikkeGemtFil() const { return folders.optFilnavn + QStringLiteral(".ikke-gemt"); }
 
-    QString shippedProgram;
-    QStringList opstartsProblemer;
-    // Said at the first activation: the settings file, the shipped tree, the program list.
-    QString indstillingsfejl, indholdsfejl, programlistefejl;
+    std::unique_ptr<Opstart> opstarten;
     int ncNumber = 0;  // the notifications posted
     Tinfform* info = nullptr;
     Tspform* spoergsmaal = nullptr;

@@ -206,14 +206,16 @@ void Venstrepanel::gemIndstillinger()
     opt.genvejsBogPage = genveje->bog()->currentIndex();
 }
 
-void Venstrepanel::foersteAktivering(bool velkommen)
+void Venstrepanel::foersteAktivering()
 {
     notatside->loadNotater();
     dosside->hentDosFiler();
     if (hjaelpesider)
         hjaelpesider->LoadStruktur();
-    if (!velkommen)
-        return;
+}
+
+void Venstrepanel::visVelkomst()
+{
     Hovedbog->setCurrentIndex(4);
     Programbog->setCurrentIndex(0);
     informationsKnappenL->setText(QStringLiteral("Egenskaber"));

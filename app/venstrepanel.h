@@ -42,9 +42,10 @@ public:
     // The settings' pages and visibility shown; the current ones kept in the settings.
     void anvendIndstillinger();
     void gemIndstillinger();
-    // The pages loaded at the main window's first activation; at the very first start, the
-    // welcome page and the properties.
-    void foersteAktivering(bool velkommen);
+    // The pages loaded at the main window's first activation.
+    void foersteAktivering();
+    // At the very first start: the welcome page and the properties.
+    void visVelkomst();
     void HovedbogChange();
     // Shows the panel on a page and an inner page, with a title for the panel when it is not null.
     void visSide(int side, int inderSide, const QString& titel);

@@ -6,6 +6,7 @@
 #include "app/tmainform.h"
 #include "app/klipbordsstyring.h"
 #include "app/lukning.h"
+#include "app/opstart.h"
 #include "app/traelinjer.h"
 #include "explorer/tlisteform.h"
 #include "explorer/twinform.h"
@@ -66,7 +67,7 @@ int main(int argc, char** argv)
     registrerApplets(entry->mainform());
     registrerGalleri(entry->mainform());
     QObject::connect(&enkeltProgram, &EnkeltProgram::andenStart,
-                     [&entry](const QStringList& arguments) { entry->mainform().andenStart(arguments); });
+                     [&entry](const QStringList& arguments) { entry->mainform().opstart().andenStart(arguments); });
     entry->start();
     return application.exec();
 }

@@ -1,5 +1,6 @@
 #include "app/programentry.h"
 #include "app/tmainform.h"
+#include "app/opstart.h"
 #include "app/lukning.h"
 #include "boxes/modalseam.h"
 #include "boxes/tinfform.h"
@@ -241,7 +242,7 @@ void MainformTest::startFolderArgument()
     home.write(QStringLiteral("fil.txt"), "x");
     const QString before = QDir::currentPath();
     QDir::setCurrent(home.path());
-    const QString folder = Tmainform::startMappeFraArgumenter(arguments);
+    const QString folder = Opstart::startMappeFraArgumenter(arguments);
     QDir::setCurrent(before);
     QCOMPARE(folder, shown ? home / QStringLiteral("mappe med blanke") : QString());
 }

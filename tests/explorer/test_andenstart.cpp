@@ -2,6 +2,7 @@
 #include "app/enkeltprogram.h"
 #include "app/programentry.h"
 #include "app/tmainform.h"
+#include "app/opstart.h"
 #include "core/kopijournal.h"
 #include "platform/filecopy.h"
 #include "platform/useraccount.h"
@@ -64,7 +65,8 @@ void AndenStartTest::secondStartHandsOverItsFolderAndTouchesNothing()
     ProgramEntry entry(QStringLiteral(QVM_CONTENT_DIR), QStringList());
     EnkeltProgram enkelt(entry.mainform().folders.BrugerMappe);
     QVERIFY(enkelt.tagPladsen({}));
-    connect(&enkelt, &EnkeltProgram::andenStart, &entry.mainform(), &Tmainform::andenStart);
+    connect(&enkelt, &EnkeltProgram::andenStart, &entry.mainform(),
+            [&entry](const QStringList& arguments) { entry.mainform().opstart().andenStart(arguments); });
     QVERIFY(startMedStifinder(entry));
     // A paste of this program runs: its record and unfinished copy must stay as they are.
     const QString journal = entry.mainform().folders.kopieringsDir + "Stifinder 1.txt";
