@@ -112,13 +112,21 @@ int flytKopierende(const QString& path, const QString& maal)
 
 }  // namespace
 
-bool flytTilPapirkurv(const QString& path, int* errnoUd)
+namespace {
+
+// Sets the error code when asked for and says the failure.
+bool fejlkode(int* errnoUd, int kode)
 {
-    const auto fejl = [errnoUd](int kode) {
-        if (errnoUd)
-            *errnoUd = kode;
-        return false;
-    };
+    if (errnoUd)
+        *errnoUd = kode;
+    return false;
+}
+
+}  // namespace
+
+bool flytTilPapirkurv(const QString& path, int* errnoUd, QString* stedUd)
+{
+    const auto fejl = [errnoUd](int kode) { return fejlkode(errnoUd, kode); };
     const QString sti = QFileInfo(path).absoluteFilePath();
     struct stat st;
     if (::lstat(QFile::encodeName(sti).constData(), &st) != 0)
@@ -141,12 +149,17 @@ bool flytTilPapirkurv(const QString& path, int* errnoUd)
         const bool skrevet = ::write(fd, indhold.constData(), size_t(indhold.size())) == indhold.size();
         ::close(fd);
         const QString maal = trash + QStringLiteral("/files/") + kandidat;
-        if (skrevet && renameNoReplace(sti, maal))
+        const auto flyttet = [&] {
+            if (stedUd)
+                *stedUd = maal;
             return true;
+        };
+        if (skrevet && renameNoReplace(sti, maal))
+            return flyttet();
         if (skrevet && errno == EXDEV && !entryExists(maal)) {
             const int fejlet = flytKopierende(sti, maal);
             if (fejlet == 0)
-                return true;
+                return flyttet();
             ::unlink(info.constData());
             return fejl(fejlet);
         }
@@ -157,6 +170,27 @@ bool flytTilPapirkurv(const QString& path, int* errnoUd)
         return fejl(kode ? kode : EIO);
     }
     return fejl(EEXIST);
+}
+
+bool gendanFraPapirkurv(const QString& sted, const QString& original, int* errnoUd)
+{
+    const QFileInfo element(sted);
+    const QString info = QDir::cleanPath(element.absolutePath() + QStringLiteral("/../info/") + element.fileName()
+                                         + QStringLiteral(".trashinfo"));
+    if (!entryExists(sted))
+        return fejlkode(errnoUd, ENOENT);
+    if (entryExists(original))
+        return fejlkode(errnoUd, EEXIST);
+    if (!QDir().mkpath(QFileInfo(original).absolutePath()))
+        return fejlkode(errnoUd, errno ? errno : EACCES);
+    if (!renameNoReplace(sted, original)) {
+        if (errno != EXDEV)
+            return fejlkode(errnoUd, errno);
+        if (const int fejlet = flytKopierende(sted, original))
+            return fejlkode(errnoUd, fejlet);
+    }
+    ::unlink(QFile::encodeName(info).constData());
+    return true;
 }
 
 QStringList trashFolders(const QString& mountPoint)

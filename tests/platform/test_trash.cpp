@@ -14,6 +14,7 @@ class TrashTest : public QObject {
 private Q_SLOTS:
     void toTheHomeTrash();
     void toTheTrashOfAnotherFileSystem();
+    void restoredWithoutOverwriting();
 };
 
 void TrashTest::toTheHomeTrash()
@@ -68,6 +69,35 @@ void TrashTest::toTheTrashOfAnotherFileSystem()
     QCOMPARE(info, "Path=" + QString::fromLatin1(QUrl::toPercentEncoding(navn, "/")));
     QVERIFY(QFile::remove(trash + "/files/væk.txt"));
     QVERIFY(QFile::remove(trash + "/info/væk.txt.trashinfo"));
+}
+
+void TrashTest::restoredWithoutOverwriting()
+{
+    TestHome home;
+    home.write("d/a.txt", "første");
+    home.write("mappe/inde/fil", "x");
+    QString fil, mappe;
+    QVERIFY(platform::flytTilPapirkurv(home / "d/a.txt", nullptr, &fil));
+    QVERIFY(platform::flytTilPapirkurv(home / "mappe", nullptr, &mappe));
+    QCOMPARE(fil, home / ".local/share/Trash/files/a.txt");
+    QVERIFY(QDir(home / "d").removeRecursively());
+
+    // The folder above comes back; the information file goes.
+    QVERIFY(platform::gendanFraPapirkurv(fil, home / "d/a.txt"));
+    QCOMPARE(platform::readTextLines(home / "d/a.txt"), std::optional<QStringList>(QStringList{"første"}));
+    QVERIFY(!QFileInfo::exists(home / ".local/share/Trash/info/a.txt.trashinfo"));
+
+    // An element made in its place since is never overwritten: the trashed one stays in the trash.
+    home.write("mappe/ny", "z");
+    int kode = 0;
+    QVERIFY(!platform::gendanFraPapirkurv(mappe, home / "mappe", &kode));
+    QCOMPARE(kode, EEXIST);
+    QVERIFY(QFileInfo::exists(mappe + "/inde/fil"));
+    QVERIFY(QFileInfo::exists(home / ".local/share/Trash/info/mappe.trashinfo"));
+    QVERIFY(!QFileInfo::exists(home / "mappe/inde"));
+
+    QVERIFY(!platform::gendanFraPapirkurv(fil, home / "andet", &kode));
+    QCOMPARE(kode, ENOENT);
 }
 
 QTEST_GUILESS_MAIN(TrashTest)
