@@ -89,7 +89,7 @@ void Elementhandlinger::RegisterEleFromGal(const QString& aEleNavn)
         return;
     }
     main.elementstyring().aktiverWinform(false, QString());
-    if (auto* explorer = dynamic_cast<StifinderKlipbord*>(main.elementstyring().stifindere().value(0))) {
+    if (auto* explorer = stifinderKlipbord(main.elementstyring().stifindere().value(0))) {
         explorer->registrerElement(aEleNavn);
         // The status line tells this action, not one before it.
         main.UdskrivInfo(QFileInfo(aEleNavn).isDir() ? QStringLiteral("Mappen er lagt i klipbordet.")

@@ -12,3 +12,15 @@ ElementType elementType(const QWidget* window)
 {
     return window ? ElementType(window->property(property).toInt()) : ElementType::Andet;
 }
+
+StifinderKlipbord* stifinderKlipbord(QWidget* window)
+{
+    if (!window)
+        return nullptr;
+    if (auto* klipbord = dynamic_cast<StifinderKlipbord*>(window))
+        return klipbord;
+    for (QObject* del : window->children())
+        if (auto* klipbord = dynamic_cast<StifinderKlipbord*>(del))
+            return klipbord;
+    return nullptr;
+}

@@ -51,6 +51,10 @@ public:
     virtual void beregnKlipbordStoerrelse() = 0;
 };
 
+// The clipboard side of a window: the window itself or one of its parts; none for a window that
+// is no explorer.
+StifinderKlipbord* stifinderKlipbord(QWidget* window);
+
 // An explorer window's deletion of its current element to the trash, which the user has already
 // agreed to elsewhere: the explorer asks no question of its own.
 class StifinderSletning {

@@ -28,11 +28,11 @@ void Klipbordsstyring::setKlipbord(QWidget* aWinform)
 {
     if (main.NewCount <= 1 || !main.opt.sammeKlipbord)
         return;
-    auto* nyt = dynamic_cast<StifinderKlipbord*>(aWinform);
+    auto* nyt = stifinderKlipbord(aWinform);
     StifinderKlipbord* foerste = nullptr;
     for (QWidget* window : elementer.stifindere())
         if (window->windowTitle() == QStringLiteral("Stifinder 1"))
-            foerste = dynamic_cast<StifinderKlipbord*>(window);
+            foerste = stifinderKlipbord(window);
     if (!nyt || !foerste) {
         main.infform()->sig(QStringLiteral("Der opstod en fejl.\n"));
         return;
@@ -53,7 +53,7 @@ void Klipbordsstyring::kopierKlipbordsdata(const QString& aCaption, const QStrin
     for (QWidget* window : elementer.stifindere()) {
         if (sammeTekst(window->windowTitle(), aCaption))
             continue;
-        if (auto* explorer = dynamic_cast<StifinderKlipbord*>(window)) {
+        if (auto* explorer = stifinderKlipbord(window)) {
             explorer->modtagKlipbordsdata(mapper, filer);
             QApplication::processEvents();
         }
@@ -63,6 +63,6 @@ void Klipbordsstyring::kopierKlipbordsdata(const QString& aCaption, const QStrin
 void Klipbordsstyring::udskivKlipbordInf(const QString& antMapper, const QString& antFiler)
 {
     for (QWidget* window : elementer.stifindere())
-        if (auto* explorer = dynamic_cast<StifinderKlipbord*>(window))
+        if (auto* explorer = stifinderKlipbord(window))
             explorer->visKlipbordAntal(antMapper, antFiler);
 }

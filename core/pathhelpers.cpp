@@ -160,7 +160,8 @@ bool erDetEnTekstfil(const QString& extS)
     return tekster.contains(extS.toLower());
 }
 
-int renameFilExtIn(const QString& aMappe, const QString& oldExt, const QString& newExt, bool alleMapper)
+int renameFilExtIn(const QString& aMappe, const QString& oldExt, const QString& newExt, bool alleMapper,
+                   QList<QPair<QString, QString>>* omdoebte)
 {
     if (!QFileInfo(aMappe).isDir())
         return -1;
@@ -178,8 +179,8 @@ int renameFilExtIn(const QString& aMappe, const QString& oldExt, const QString& 
         if (!platform::entryExists(path))
             continue;
         const QString target = path.left(path.size() - filExt(path).size()) + newExt;
-        if (!platform::entryExists(target))
-            platform::renameNoReplace(path, target);
+        if (!platform::entryExists(target) && platform::renameNoReplace(path, target) && omdoebte)
+            omdoebte->append({path, target});
     }
     return int(found.size());
 }

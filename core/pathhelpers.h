@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 class Beskeder;
@@ -44,8 +46,10 @@ bool erDetEnTekstfil(const QString& extS);
 
 // Renames every file in aMappe (and its subfolders with alleMapper) whose name ends in oldExt to
 // the same name with newExt instead of its extension, unless that name is taken. Returns the
-// number of files found, renamed or not; -1 when aMappe is no folder.
-int renameFilExtIn(const QString& aMappe, const QString& oldExt, const QString& newExt, bool alleMapper);
+// number of files found, renamed or not; -1 when aMappe is no folder. omdoebte, when given, gets
+// each renamed file's old and new path.
+int renameFilExtIn(const QString& aMappe, const QString& oldExt, const QString& newExt, bool alleMapper,
+                   QList<QPair<QString, QString>>* omdoebte = nullptr);
 
 // The text with every line break (CR LF, CR or LF) made a blank: a line of a list file.
 QString udenLinjeskift(QString tekst);

@@ -81,6 +81,11 @@ void Handlingsknapper::placerKnapper(QWidget* topPanel, QWidget* funkPanel1)
     QToolButton* opdFunkButton = knap(filhandlinger, "ActionUpd");
     opdFunkButton->setObjectName(QStringLiteral("opdFunkButton"));
     iBar(opdFunkButton);
+    // Taking back stands beside back and forward: the file-action bar is full at the default size.
+    auto* navigation = vindue.findChild<QWidget*>(QStringLiteral("mirvelBg"));
+    QToolButton* fortrydButton = knap(navigation, "aFortryd", "PUfortryd");
+    fortrydButton->setObjectName(QStringLiteral("fortrydButton"));
+    static_cast<QBoxLayout*>(navigation->layout())->insertWidget(2, fortrydButton);
 
     // The toolbar's groups, in their order.
     const auto gruppe = [this](const char* navn) { return vindue.findChild<QWidget*>(QLatin1String(navn)); };

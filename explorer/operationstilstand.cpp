@@ -4,15 +4,18 @@
 #include "core/beskeder.h"
 
 #include <QAbstractAnimation>
+#include <QDateTime>
 #include <QCoreApplication>
 #include <QProgressBar>
 #include <QTimer>
 
-Operationstilstand::Operationstilstand(Programkontekst& main, QObject* parent)
+Operationstilstand::Operationstilstand(Programkontekst& main, const QString& historikfil, QObject* parent)
     : QObject(parent)
     , main(main)
     , AktivitetBoks(new QProgressBar)
+    , historikken(historikfil)
 {
+    historikken.hent();
     AktivitetBoks->setObjectName(QStringLiteral("AktivitetBoks"));
     AktivitetBoks->setTextVisible(false);
     AktivitetBoks->setFixedSize(60, 12);
@@ -53,4 +56,25 @@ void Operationstilstand::setAktivitetsNr(int aendring, int art)
     if (tilladt)
         qDeleteAll(AktivitetBoks->findChildren<QAbstractAnimation*>(Qt::FindDirectChildrenOnly));
     Q_EMIT aktivitetAendret(art);
+}
+
+void Operationstilstand::visResultat(const QString& tekst)
+{
+    if (main.opt.beskedCheck)
+        main.makeInfo(QStringLiteral("Information"), tekst);
+}
+
+void Operationstilstand::optag(Historikpost::Art art, const QList<Historikelement>& elementer)
+{
+    if (elementer.isEmpty())
+        return;
+    if (!historikken.tilfoej({art, QDateTime::currentDateTime(), elementer, false}))
+        main.beskeder()->sig(QStringLiteral("Historikken over filhandlinger kunne ikke gemmes; den gælder, til programmet lukkes."));
+    Q_EMIT historikAendret();
+}
+
+void Operationstilstand::lukNaarFaerdig()
+{
+    lukEfter = true;
+    Q_EMIT stopBedt();
 }

@@ -56,15 +56,11 @@ void Sletning::DeleteElementer(bool tilPapirkurv, bool bekraeftet)
         main.beskeder()->sig(QStringLiteral("Der er ikke valgt elementer til sletning."));
         return;
     }
-    if (!DeleteObj->DeleteElementer(mapper, filer, tilPapirkurv) || tilstand.lukEfterOperation())
+    const bool slettet = DeleteObj->DeleteElementer(mapper, filer, tilPapirkurv);
+    tilstand.optag(tilPapirkurv ? Historikpost::Art::Papirkurv : Historikpost::Art::Slettet, DeleteObj->udfoerte());
+    if (!slettet || tilstand.lukEfterOperation())
         return;
-    // The view moves to the nearest folder that still exists.
-    QString mappe = FStrukturY->Mappenavn();
-    while (mappe.size() > 1 && !QFileInfo(mappe).isDir())
-        mappe = QFileInfo(mappe.endsWith(u'/') ? mappe.chopped(1) : mappe).path();
-    FStrukturY->setMappenavn(mappe);
-    FStrukturY->udfoldStruktur1(mappe, opt.RadioOpstart != 1);
-    vaert.mappeKontrol(FStrukturY->makeStruktur2(mappe), true);
+    visNaermesteMappe(vaert);
     main.UdskrivInfo(tilPapirkurv ? QStringLiteral("Der blev slettet til papirkurv")
                                   : QStringLiteral("Der blev slettet permanent"));
 }

@@ -122,7 +122,7 @@ void Tlisteform::byggeVindue()
     beregn->setObjectName(QStringLiteral("BeregnSize"));
     beregn->setToolTip(QStringLiteral("Informer om størrelsen på valgte elementer i klipbordet"));
     connect(beregn, &QAction::triggered, this, [this] {
-        if (auto* explorer = dynamic_cast<StifinderKlipbord*>(main.getWinform(winformCaption)))
+        if (auto* explorer = stifinderKlipbord(main.getWinform(winformCaption)))
             explorer->beregnKlipbordStoerrelse();
     });
     auto* beregnKnap = new QToolButton(this);
@@ -197,7 +197,7 @@ void Tlisteform::udskrivMappeFilInf(const QString& antalMapper, const QString& a
         main.udskivKlipbordInf(antalMapper, antalFiler);
         return;
     }
-    if (auto* explorer = dynamic_cast<StifinderKlipbord*>(main.stifinderMedNavn(winformCaption)))
+    if (auto* explorer = stifinderKlipbord(main.stifinderMedNavn(winformCaption)))
         explorer->visKlipbordAntal(antalMapper, antalFiler);
 }
 

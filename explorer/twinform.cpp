@@ -2,24 +2,23 @@
 
 #include "app/handlingsregler.h"
 #include "app/indstillingsbinder.h"
-#include "boxes/tinfform.h"
 #include "app/programkontekst.h"
 #include "app/traelinjer.h"
+#include "explorer/filhandlinger.h"
+#include "explorer/fortrydelser.h"
 #include "explorer/handlingsknapper.h"
+#include "explorer/klipbordsforbindelse.h"
 #include "explorer/operationstilstand.h"
 #include "explorer/sletning.h"
 #include "explorer/sider/aktuelleside.h"
 #include "explorer/sider/stifinderegenskabsside.h"
 #include "explorer/sider/favoritside.h"
-#include "explorer/tlisteform.h"
+#include "explorer/strukturhandlinger.h"
+#include "explorer/traekslip.h"
 #include "app/treopenfiler.h"
-#include "core/stoerrelser.h"
-#include "fileops/tklipbordslister.h"
 #include "fileops/tdeleteobjekt.h"
 #include "fileops/tmetodecompo.h"
 #include "fileops/tpasteobjekt.h"
-#include "fileops/tprogressform.h"
-#include "core/ikonslots.h"
 #include "core/pathhelpers.h"
 #include "platform/textfile.h"
 #include "tree/tstrukturcompo.h"
@@ -45,7 +44,9 @@ Twinform::Twinform(Programkontekst& main)
     , metodeX(std::make_unique<TMetodeCompo>())
     , FStrukturY(&metodeX->StrukturY())
     , binder(std::make_unique<IndstillingsBinder<StifinderIndstillinger>>(opt))
-    , tilstand(new Operationstilstand(main, this))
+    , tilstand(new Operationstilstand(
+          main, main.folders.OptMappe + QStringLiteral("Stifinder %1.historik").arg(main.NewCount), this))
+    , klipbordsdel(new Klipbordsforbindelse(*this, main, *tilstand, *metodeX, this))
 {
     const int nummer = main.NewCount;
     StifinderNavn = QStringLiteral("Stifinder %1").arg(nummer);
@@ -58,21 +59,25 @@ Twinform::Twinform(Programkontekst& main)
             [this] { (parentWidget() ? parentWidget() : this)->close(); });
     tilstand->setAktivitetsNr(0, 0);
 
+    FStrukturY->setStruktur1(MappeStruktur);
+    FStrukturY->setStruktur2(FilStruktur);
     HentOpt();
     bestemTabs();
-    newMetodeObjekt();
-    byggePaste();
+    klipbordsdel->byg();
+    connect(klipbordsdel, &Klipbordsforbindelse::visSide, winBog, &QTabWidget::setCurrentIndex);
+    connect(klipbordsdel, &Klipbordsforbindelse::stoerrelseVist, aktuelleside, &Aktuelleside::visStoerrelse);
+    connect(klipbordsdel, &Klipbordsforbindelse::antalVist, aktuelleside, &Aktuelleside::visKlipbordAntal);
+    connect(klipbordsdel, &Klipbordsforbindelse::dataModtaget, egenskabsside, &Stifinderegenskabsside::slaaOverfoerselFra);
     sletter = new Sletning(*this, main, *tilstand, this);
-    byggeInfo();
-    byggeFilhandlinger();
-    byggeOmdoebning();
-    byggeFilregler();
-    byggeStrukturhandlinger();
-    knapper = new Handlingsknapper(*this, main, *regler, opt);
+    filhandlingsdel = new Filhandlinger(*this, main, *tilstand, *metodeX, *omdoebning, this);
+    connect(&main.signaler, &Programsignaler::blokerAendret, filhandlingsdel, &Filhandlinger::setBlokering);
+    auto* fortrydelser = new Fortrydelser(*this, main, *tilstand, this);
+    aktuelleside->visFortrydelser(findChild<QAction*>(QStringLiteral("aFortryd")), fortrydelser->menu());
+    new Strukturhandlinger(*this, main, *tilstand, [this] { return getStien(mirvel->currentIndex()); }, this);
+    auto* knapper = new Handlingsknapper(*this, main, *regler, opt);
     connect(egenskabsside, &Stifinderegenskabsside::markerknapperAendret, knapper, &Handlingsknapper::setMarkerButton);
     knapper->fyldTraeMenuer(PUdirbox, PUfilbox, PUdirboxDrev, PUdirPrivate);
     knapper->placerKnapper(topPanel, funkPanel1);
-    forbindTraek();
     anvendRedskabsplacering();
     anvendFaneplacering();
     winBog->setCurrentIndex(opt.winBogSide);
@@ -84,8 +89,8 @@ Twinform::Twinform(Programkontekst& main)
     TStrukturCompo& compo = *FStrukturY;
     compo.setGemHentFilnavn(main.folders.OptMappe + QStringLiteral("GemHentStruktur ") + StifinderNavn
                             + QStringLiteral(".txt"));
-    compo.setStruktur1(MappeStruktur);
-    compo.setStruktur2(FilStruktur);
+    traekdel = new Traekslip(*this, main, *tilstand, *metodeX, *klipbordsdel, mirvel, this);
+    connect(traekdel, &Traekslip::faneValgt, this, &Twinform::mirvelChange);
     compo.setBeskeder(main.beskeder());
     metodeX->setBeskeder(main.beskeder());
     compo.onDirectoryChange = [this](const QString& sti, bool medSti) { mappeKontrol(sti, medSti); };
@@ -162,7 +167,7 @@ void Twinform::FormActivate()
             egenskabsside->visStifinderfanen();
         }
         tilstand->setFunkNo(FStrukturY->getNodeId());
-        setActionUpdates(main.opt.blokerCheck);
+        filhandlingsdel->setBlokering(main.opt.blokerCheck);
     }
     egenskabsside->visStifindernavn(StifinderNavn);
     main.EditSti()->setText(aktuelleSti);
@@ -179,17 +184,12 @@ void Twinform::closeEvent(QCloseEvent* event)
 {
     if (tilstand->aktivitetsAntal() > 0) {
         // The running operation stops at its next step and the window closes after it.
-        PasteObj->stop();
         tilstand->lukNaarFaerdig();
         event->ignore();
         return;
     }
     setAcceptDrops(false);
-    if (egetKlipbord && FKlipbord) {
-        FKlipbord->sletBeggeListerExecute();
-        QWidget* vindue = FKlipbord->parentWidget() ? FKlipbord->parentWidget() : FKlipbord.data();
-        vindue->deleteLater();
-    }
+    klipbordsdel->lukEgetKlipbord();
     GemOpt();
     for (Favoritside* side : {favoritMapper, favoritFiler})
         side->FavListe->GemReopenFiler();
@@ -220,34 +220,19 @@ void Twinform::opdater() { opdaterStruktur1(true); }
 
 void Twinform::sletTilPapirkurv() { sletter->SletElementer(true, true); }
 
-bool Twinform::funktionerTilladt() const { return tilstand->funkTilladt(); }
-
 void Twinform::visAktivitet(int art)
 {
     if ((art == 1 || art == 2) && main.opt.beskedCheck) {
-        const QString resultat = art == 1 ? PasteObj->getResult() : sletter->DeleteObj->getResult();
-        const QString hvad = art == 2                                                   ? QStringLiteral("Der blev slettet ")
-                             : PasteObj->paabegyndt() && !PasteObj->fuldfoert() ? QStringLiteral("Kopieringen blev ikke fuldført: ")
-                                                                                      : QStringLiteral("Der blev kopieret ");
-        setBeskedInfo(hvad + (resultat.isEmpty() ? QStringLiteral("0 bytes") : resultat));
+        const TPasteObjekt& paste = klipbordsdel->paste();
+        const QString resultat = art == 1 ? paste.getResult() : sletter->DeleteObj->getResult();
+        const QString hvad = art == 2                                    ? QStringLiteral("Der blev slettet ")
+                             : paste.paabegyndt() && !paste.fuldfoert() ? QStringLiteral("Kopieringen blev ikke fuldført: ")
+                                                                          : QStringLiteral("Der blev kopieret ");
+        tilstand->visResultat(hvad + (resultat.isEmpty() ? QStringLiteral("0 bytes") : resultat));
     }
     main.anvendHints(this);
     if (regler)
         regler->opdaterSenere();
-}
-
-void Twinform::setBeskedInfo(const QString& tekst)
-{
-    if (main.opt.beskedCheck)
-        main.makeInfo(QStringLiteral("Information"), tekst);
-}
-
-void Twinform::setActionUpdates(bool blokerende)
-{
-    bloker = blokerende;
-    if (auto* ActionUpd = findChild<QAction*>(QStringLiteral("ActionUpd")))
-        ActionUpd->setProperty("ikon", bloker ? 104 : 103);
-    regler->opdaterFraTraad();
 }
 
 void Twinform::bestemTabs()
@@ -258,151 +243,7 @@ void Twinform::bestemTabs()
     winBog->setTabVisible(3, opt.tabVisCheck3);
 }
 
-void Twinform::newMetodeObjekt()
-{
-    if (main.NewCount > 1 && main.opt.sammeKlipbord)
-        main.setKlipbord(this);
-    if (!FKlipbord) {
-        brugKlipbord(main.getKlipbord());
-        egetKlipbord = !FKlipbord.isNull();
-    }
-    metodeX->BoolVisKlipbord = opt.visKlipbordCheck;
-    metodeX->visKlipbord = [this] {
-        main.programhandlinger.visKlipbordet->trigger();
-    };
-    metodeX->setFlytElementer(false);
-    connect(metodeX.get(), &TMetodeCompo::stoerrelseBeregnes, this, [this] {
-        if (FKlipbord)
-            FKlipbord->visBeregning();
-    });
-    connect(metodeX.get(), &TMetodeCompo::stoerrelseBeregnet, this, [this](qint64 mapper, qint64 filer, qint64 bytes) {
-        if (FKlipbord)
-            FKlipbord->visStoerrelse(mapper, filer, bytes);
-        aktuelleside->visStoerrelse(skaleretStoerrelse(bytes) + QStringLiteral("  Filer: ") + QString::number(filer));
-        regler->opdaterSenere();
-    });
-    setAcceptDrops(true);
-}
-
-bool Twinform::annullerKlipbord(bool mapper, bool filer)
-{
-    if (!FKlipbord)
-        return false;
-    if (mapper && filer)
-        FKlipbord->sletBeggeListerExecute();
-    else if (mapper)
-        FKlipbord->sletAlt1Execute();
-    else
-        FKlipbord->sletAlt2Execute();
-    return true;
-}
-
-int Twinform::klipbordslinjer(bool mapper) const
-{
-    TKlipbordsLister* lister = FKlipbord ? &FKlipbord->lister() : nullptr;
-    return lister ? (mapper ? lister->Mappeliste() : lister->Filliste())->topLevelItemCount() : 0;
-}
-
-int Twinform::klipbordselementer() const { return FKlipbord ? FKlipbord->elementAntal : 0; }
-
-bool Twinform::overfoerKlipbordsdata()
-{
-    TKlipbordsLister* lister = klipbordsLister();
-    if (!lister)
-        return false;
-    QStringList mapper, filer;
-    for (QTreeWidget* liste : {lister->Mappeliste(), lister->Filliste()})
-        for (int i = 0; i < liste->topLevelItemCount(); ++i)
-            if (liste->topLevelItem(i)->checkState(0) == Qt::Checked)
-                (liste == lister->Mappeliste() ? mapper : filer).append(TKlipbordsLister::sti(liste->topLevelItem(i)));
-    main.kopierKlipbordsdata(StifinderNavn, mapper, filer);
-    return true;
-}
-
-void Twinform::visKlipbordAendret()
-{
-    if (!opstart)
-        metodeX->BoolVisKlipbord = opt.visKlipbordCheck;
-}
-
-void Twinform::beregnKlipbordStoerrelse()
-{
-    if (!klipbordsLister())
-        return;
-    aktuelleside->visStoerrelse(QStringLiteral("Beregner..."));
-    metodeX->getSizeOfKlipbord();
-}
-
-QWidget* Twinform::klipbord() const { return FKlipbord; }
-
-void Twinform::brugKlipbord(QWidget* klipbord)
-{
-    FKlipbord = qobject_cast<Tlisteform*>(klipbord);
-    metodeX->setKlipbord(FKlipbord ? &FKlipbord->lister() : nullptr);
-}
-
-TKlipbordsLister* Twinform::klipbordsLister()
-{
-    if (!FKlipbord) {
-        brugKlipbord(main.getKlipbord());
-        egetKlipbord = !FKlipbord.isNull();
-    }
-    return FKlipbord ? &FKlipbord->lister() : nullptr;
-}
-
-void Twinform::modtagKlipbordsdata(const QStringList& mapper, const QStringList& filer)
-{
-    TKlipbordsLister* lister = klipbordsLister();
-    if (!lister)
-        return;
-    for (const QString& mappe : mapper)
-        lister->CopyListAdd(1, 4, mappe, true);
-    for (const QString& fil : filer)
-        lister->CopyListAdd(2, ikoner::filSlot(fil), fil, true);
-    if (opt.visIndstillingerCheck)
-        winBog->setCurrentIndex(5);
-    egenskabsside->slaaOverfoerselFra();
-    regler->opdaterSenere();
-}
-
-void Twinform::tilKlipbordet(const QString& sti, bool fil)
-{
-    TKlipbordsLister* lister = klipbordsLister();
-    if (!lister)
-        return;
-    if (fil)
-        lister->CopyListAdd(2, ikoner::filSlot(sti), sti, true);
-    else
-        lister->CopyListAdd(1, 4, sti, true);
-    if (opt.visIndstillingerCheck)
-        winBog->setCurrentIndex(5);
-}
-
-void Twinform::visKlipbordAntal(const QString& antMapper, const QString& antFiler)
-{
-    aktuelleside->visKlipbordAntal(antMapper, antFiler);
-}
-
-void Twinform::registrerElement(const QString& element)
-{
-    TKlipbordsLister* lister = klipbordsLister();
-    if (!lister || !lister->RegisterElements(element))
-        return;
-    if (QFileInfo(element).isDir())
-        gaaTilMappe(element);
-    else
-        gaaTilFil(element);
-}
-
-void Twinform::KopierElementer(bool flyt)
-{
-    klipbordsLister();
-    metodeX->setFlytElementer(flyt);
-    metodeX->CopyElementer();
-    QApplication::processEvents();
-    if (opt.visIndstillingerCheck)
-        winBog->setCurrentIndex(5);
-}
+void Twinform::tilKlipbordet(const QString& sti, bool fil) { klipbordsdel->tilKlipbordet(sti, fil); }
 
 void Twinform::dragEnterEvent(QDragEnterEvent* event)
 {
@@ -412,14 +253,6 @@ void Twinform::dragEnterEvent(QDragEnterEvent* event)
 
 void Twinform::dropEvent(QDropEvent* event)
 {
-    registrerSlip(event->mimeData()->urls());
+    klipbordsdel->registrerSlip(event->mimeData()->urls());
     event->acceptProposedAction();
-}
-
-void Twinform::registrerSlip(const QList<QUrl>& elementer)
-{
-    TKlipbordsLister* lister = klipbordsLister();
-    for (const QUrl& url : elementer)
-        if (lister && url.isLocalFile())
-            lister->RegisterElements(url.toLocalFile());
 }

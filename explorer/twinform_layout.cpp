@@ -4,6 +4,7 @@
 #include "app/rulbarside.h"
 #include "app/programkontekst.h"
 #include "app/traelinjer.h"
+#include "explorer/klipbordsforbindelse.h"
 #include "explorer/sider/aktuelleside.h"
 #include "explorer/sider/stifinderegenskabsside.h"
 #include "explorer/sider/favoritside.h"
@@ -117,7 +118,6 @@ void Twinform::byggeVindue()
     });
     connect(&main.signaler, &Programsignaler::strukturLinjerAendret, this,
             [this](bool medLinjer) { visLinjer(MappeStruktur, medLinjer); });
-    connect(&main.signaler, &Programsignaler::blokerAendret, this, &Twinform::setActionUpdates);
     connect(&main.signaler, &Programsignaler::bogfanerAendret, this, [this] { main.anvendBogfanerPaa({mirvel, favoritBog}); });
     resize(1038, 791);
 }
@@ -179,11 +179,11 @@ QWidget* Twinform::byggeHoejrePanel()
     favoritter->addWidget(favoritBog);
 
     auto* soegeside = new Navnesoegeside(main, *this, winBog);
-    egenskabsside = new Stifinderegenskabsside(main, *this, *this, winBog);
+    egenskabsside = new Stifinderegenskabsside(main, *this, *klipbordsdel, winBog);
     connect(egenskabsside, &Stifinderegenskabsside::redskabsplaceringAendret, this, &Twinform::anvendRedskabsplacering);
     connect(egenskabsside, &Stifinderegenskabsside::faneplaceringAendret, this, &Twinform::anvendFaneplacering);
     connect(egenskabsside, &Stifinderegenskabsside::siderAendret, this, &Twinform::bestemTabs);
-    aktuelleside = new Aktuelleside(main, *this, *this, winBog);
+    aktuelleside = new Aktuelleside(main, *this, *klipbordsdel, winBog);
 
     struct Side {
         QWidget* widget;

@@ -6,12 +6,15 @@
 #include "explorer/tlisteform.h"
 #include "explorer/traeomdoebning.h"
 #include "explorer/sider/aktuelleside.h"
+#include "explorer/sider/favoritside.h"
 #include "explorer/sider/historieside.h"
 #include "explorer/sider/sidedele.h"
 #include "explorer/twinform.h"
 #include "explorer/operationstilstand.h"
 #include "fileops/tklipbordslister.h"
 #include "fileops/tmetodecompo.h"
+#include "core/beskeder.h"
+#include "core/drev.h"
 #include "core/pathhelpers.h"
 #include "tree/tstrukturcompo.h"
 
@@ -31,25 +34,20 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
-QAction* Twinform::handling(const char* navn, const QString& hint, const QKeySequence& genvej, std::function<void()> udfoer)
-{
-    return nyHandling(this, *regler, navn, hint, genvej, std::move(udfoer));
-}
-
 void Twinform::byggeHandlinger()
 {
     const auto ikon = [this](QAction* action, QStyle::StandardPixmap pixmap) { action->setIcon(style()->standardIcon(pixmap)); };
-    ikon(handling("Tilbage", QStringLiteral("Gå til foregående eller sidste mappe"), {}, [this] { TilbageExecute(); }),
+    ikon(nyHandling(*this, "Tilbage", QStringLiteral("Gå til foregående eller sidste mappe"), {}, [this] { TilbageExecute(); }),
          QStyle::SP_ArrowBack);
-    ikon(handling("Frem", QStringLiteral("Gå til næste eller første mappe"), {}, [this] { FremExecute(); }),
+    ikon(nyHandling(*this, "Frem", QStringLiteral("Gå til næste eller første mappe"), {}, [this] { FremExecute(); }),
          QStyle::SP_ArrowForward);
-    ikon(handling("Fokus", QStringLiteral("Aktiv mappestruktur: Alt+1"), Qt::ALT | Qt::Key_1, [this] {
+    ikon(nyHandling(*this, "Fokus", QStringLiteral("Aktiv mappestruktur: Alt+1"), Qt::ALT | Qt::Key_1, [this] {
              aktivStruktur(1);
              mappeKontrol(FStrukturY->getDirectory(), true);
              MappeStruktur->setFocus();
          }),
          QStyle::SP_DirIcon);
-    ikon(handling("Fokus2", QStringLiteral("Aktiv filstruktur: Alt+2"), Qt::ALT | Qt::Key_2, [this] {
+    ikon(nyHandling(*this, "Fokus2", QStringLiteral("Aktiv filstruktur: Alt+2"), Qt::ALT | Qt::Key_2, [this] {
              aktivStruktur(2);
              TStrukturCompo& compo = *FStrukturY;
              mappeKontrol(QFileInfo(compo.Filnavn()).isFile() ? compo.SelectFil(compo.Filnavn())
@@ -58,28 +56,28 @@ void Twinform::byggeHandlinger()
              FilStruktur->setFocus();
          }),
          QStyle::SP_FileIcon);
-    ikon(handling("aTopPanel", QStringLiteral("Vis eller skjul toppanelet: F7"), Qt::Key_F7, [this] {
+    ikon(nyHandling(*this, "aTopPanel", QStringLiteral("Vis eller skjul toppanelet: F7"), Qt::Key_F7, [this] {
              topPanel->setVisible(topPanel->isHidden());
              main.opt.Vistoppanel = !topPanel->isHidden();
          }),
          QStyle::SP_TitleBarShadeButton);
-    ikon(handling("KunDrev", QStringLiteral("Opdater alle drev eller vælg drev til mappestrukturen"), {},
+    ikon(nyHandling(*this, "KunDrev", QStringLiteral("Opdater alle drev eller vælg drev til mappestrukturen"), {},
                   [this] { FStrukturY->makePreDrives(); }),
          QStyle::SP_DriveHDIcon);
-    ikon(handling("UdfoldStruktur", QStringLiteral("Udfold strukturen"), {}, [this] { MappeStruktur->expandAll(); }),
+    ikon(nyHandling(*this, "UdfoldStruktur", QStringLiteral("Udfold strukturen"), {}, [this] { MappeStruktur->expandAll(); }),
          QStyle::SP_ToolBarVerticalExtensionButton);
-    ikon(handling("SammenfoldStruktur", QStringLiteral("Sammenfold struktur"), {}, [this] { MappeStruktur->collapseAll(); }),
+    ikon(nyHandling(*this, "SammenfoldStruktur", QStringLiteral("Sammenfold struktur"), {}, [this] { MappeStruktur->collapseAll(); }),
          QStyle::SP_ToolBarHorizontalExtensionButton);
-    ikon(handling("OpdaterKunEn", QStringLiteral("Opdater aktuelle mappe på aktuelle drev uden at vise andre drev: F4"),
+    ikon(nyHandling(*this, "OpdaterKunEn", QStringLiteral("Opdater aktuelle mappe på aktuelle drev uden at vise andre drev: F4"),
                   Qt::Key_F4, [this] { opdaterStruktur1(false); }),
          QStyle::SP_BrowserReload);
-    ikon(handling("OpdaterAlle", QStringLiteral("Opdater aktuelle mappe på aktuelle drev med samtlige drev i strukturen: F5"),
+    ikon(nyHandling(*this, "OpdaterAlle", QStringLiteral("Opdater aktuelle mappe på aktuelle drev med samtlige drev i strukturen: F5"),
                   Qt::Key_F5, [this] { opdaterStruktur1(true); }),
          QStyle::SP_BrowserReload);
-    ikon(handling("indstilMappestruktur", QStringLiteral("Indstil mappestrukturen til denne mappe"), {},
+    ikon(nyHandling(*this, "indstilMappestruktur", QStringLiteral("Indstil mappestrukturen til denne mappe"), {},
                   [this] { opdaterStruktur1(opt.RadioOpstart != 1); }),
          QStyle::SP_FileDialogToParent);
-    ikon(handling("opdater2", QStringLiteral("Opdater mappe-fil-strukturen: F6"), Qt::Key_F6, [this] {
+    ikon(nyHandling(*this, "opdater2", QStringLiteral("Opdater mappe-fil-strukturen: F6"), Qt::Key_F6, [this] {
              TStrukturCompo& compo = *FStrukturY;
              if (QFileInfo(compo.Filnavn()).isFile())
                  compo.SelectFil(compo.Filnavn());
@@ -89,12 +87,15 @@ void Twinform::byggeHandlinger()
              mappeKontrol(compo.Mappenavn(), true);
          }),
          QStyle::SP_BrowserReload);
-    QAction* privat = handling("aMedtagPrivat", QStringLiteral("Medtag eller fjern privatmapper med opdatering af alle drev"),
+    QAction* privat = nyHandling(*this, "aMedtagPrivat", QStringLiteral("Medtag eller fjern privatmapper med opdatering af alle drev"),
                                {}, [this] {
                                    FStrukturY->setShowPrivate(!FStrukturY->ShowPrivate());
                                    FStrukturY->makePreDrives();
                                });
     ikon(privat, QStyle::SP_DirHomeIcon);
+    ikon(nyHandling(*this, "aInsertFavoritmappe", QStringLiteral("Indsæt aktuelle mappe eller fil i relevante favoritliste: Ctrl+N"),
+                    Qt::CTRL | Qt::Key_N, [this] { aInsertFavoritmappeExecute(); }),
+         QStyle::SP_DialogYesButton);
 
     connect(PUdrev1, &QMenu::aboutToShow, this, [this] {
         aktivStruktur(1);
@@ -116,6 +117,7 @@ void Twinform::byggeRegler()
     regel("Frem", ring);
     regel("Fokus", [this] { return FStrukturY->AktiveStruktur() == 2; });
     regel("Fokus2", [this] { return FStrukturY->AktiveStruktur() == 1; });
+    regel("aInsertFavoritmappe", [this] { return favChanged && opt.tabVisCheck2; });
     for (const char* navn : {"OpdaterKunEn", "OpdaterAlle", "indstilMappestruktur"})
         regel(navn, [this] { return !FStrukturY->Mappenavn().isEmpty(); });
     regler->tilfoej([this] {
@@ -191,8 +193,6 @@ QMenu* Twinform::traeMenu(const QTreeWidget* tree) const
 
 bool Twinform::eventFilter(QObject* watched, QEvent* event)
 {
-    if (traekHaendelse(watched, event))
-        return true;
     if (watched == FilStruktur->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto modifiers = static_cast<QMouseEvent*>(event)->modifiers();
         FStrukturY->setMultiSelect(modifiers & (Qt::ShiftModifier | Qt::ControlModifier));
@@ -307,4 +307,25 @@ void Twinform::opdaterStruktur1(bool alleDrev)
     const QString mappe = FStrukturY->Mappenavn();
     FStrukturY->udfoldStruktur1(mappe, alleDrev);
     mappeKontrol(mappe, false);
+}
+
+void Twinform::aInsertFavoritmappeExecute()
+{
+    favChanged = false;
+    const QString p = main.EditSti()->text();
+    const QFileInfo info(p);
+    if ((info.isFile() || info.isDir()) && harLinjeskift(p)) {
+        main.beskeder()->sig(QStringLiteral("Navnet indeholder et linjeskift og kan ikke gemmes i listen."));
+    } else if (info.isFile()) {
+        favoritFiler->FavListe->InsertItem(p, info.fileName());
+        favoritFiler->FavListe->GemReopenFiler();
+        winBog->setCurrentIndex(2);
+        favoritBog->setCurrentIndex(1);
+    } else if (info.isDir()) {
+        favoritMapper->FavListe->InsertItem(p, mappeCaption(p));
+        favoritMapper->FavListe->GemReopenFiler();
+        winBog->setCurrentIndex(2);
+        favoritBog->setCurrentIndex(0);
+    }
+    regler->opdaterSenere();
 }

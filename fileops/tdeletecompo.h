@@ -21,6 +21,8 @@ public:
     QStringList DeleteFiler;
     int IntSpm = SpoergAltid;
     Tkopieringsform* SpmDelBox() const;
+    // What the last deletion removed, as the history records it.
+    const QList<Historikelement>& udfoerte() const { return motor.udfoerte; }
 
     bool bekraeftSletning(const QStringList& filer, const QStringList& mapper, bool tilPapirkurv) override;
     // A deletion neither copies nor meets names that exist.

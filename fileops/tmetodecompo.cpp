@@ -90,6 +90,7 @@ QString TMetodeCompo::RenameMappe(const QString& aOldName, const QString& aNewNa
     }
     node->rec.mappe = ny;
     flytUndernoder(node, gammel, ny);
+    Q_EMIT omdoebt(gammel, ny);
     return getLastDirectory(ny);
 }
 
@@ -118,6 +119,7 @@ QString TMetodeCompo::RenameFil(const QString& aOldName, const QString& aNewName
     node->rec.filnavn = ny;
     compo.setFilnavn(ny);
     vaelgNode(node);
+    Q_EMIT omdoebt(gammel, ny);
     return QFileInfo(ny).fileName();
 }
 

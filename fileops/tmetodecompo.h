@@ -58,6 +58,8 @@ public:
 Q_SIGNALS:
     void stoerrelseBeregnes();
     void stoerrelseBeregnet(qint64 mapper, qint64 filer, qint64 bytes);
+    // An element was renamed in its tree.
+    void omdoebt(const QString& gammel, const QString& ny);
 
 private:
     QPointer<TKlipbordsLister> FKlipbord;  // gone with its window

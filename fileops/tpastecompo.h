@@ -50,6 +50,8 @@ public:
     // Whether the last operation ran (was not declined), and whether all of it arrived.
     bool paabegyndt() const { return motor.paabegyndt; }
     bool fuldfoert() const { return motor.fuldfoert(); }
+    // What the last paste made or moved, as the history records it.
+    const QList<Historikelement>& udfoerte() const { return motor.udfoerte; }
 
     // The engine's questions, answered by the dialogs.
     bool bekraeftKopi(const QString& dest, bool flyt, const QStringList& filer, const QStringList& mapper) override;

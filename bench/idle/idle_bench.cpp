@@ -4,6 +4,7 @@
 #include "app/tmainform.h"
 #include "explorer/tlisteform.h"
 #include "explorer/sletning.h"
+#include "explorer/klipbordsforbindelse.h"
 #include "explorer/twinform.h"
 #include "tests/common/medstifindere.h"
 #include "tests/common/scriptedboxes.h"
@@ -64,10 +65,10 @@ int main(int argc, char** argv)
     const double start = idleMs();
     explorer->gaaTilMappe(home / "kilde");
     select(tree2, QStringLiteral("b.bin"));
-    explorer->KopierElementer(false);
+    explorer->klipbordet().KopierElementer(false);
     explorer->gaaTilMappe(home / "maal");
     tree2->clearSelection();
-    explorer->PasteExecute();
+    explorer->klipbordet().PasteExecute();
     const double paste = idleMs();
     select(tree2, QStringLiteral("b.bin"));
     explorer->sletning().SletElementer(false);

@@ -167,6 +167,7 @@ QWidget* Aktuelleside::byggeKlipbordsKnapper()
     // One below the other: side by side, the panel is too narrow for their texts.
     Handlingsregler& regler = vaert.handlingsregler();
     auto* panel = new QWidget(this);
+    knapPanel = panel;
     auto* row = new QVBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(1);
@@ -226,3 +227,16 @@ void Aktuelleside::visKlipbordAntal(const QString& antMapper, const QString& ant
 }
 
 void Aktuelleside::visStoerrelse(const QString& tekst) { sizeLabel->setText(tekst); }
+
+void Aktuelleside::visFortrydelser(QAction* fortryd, QMenu* liste)
+{
+    auto* button = new QToolButton(knapPanel);
+    button->setObjectName(QStringLiteral("fortrydKnap"));
+    button->setDefaultAction(fortryd);
+    button->setMenu(liste);
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Below the clipboard's buttons, above the information button.
+    auto* row = static_cast<QBoxLayout*>(knapPanel->layout());
+    row->insertWidget(row->count() - 1, button, 0, Qt::AlignLeft);
+}

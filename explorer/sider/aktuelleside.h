@@ -4,7 +4,9 @@
 
 class Klipbordsvaert;
 class Programkontekst;
+class QAction;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class Sidevaert;
 
@@ -26,6 +28,8 @@ public:
     void visKlipbordAntal(const QString& antMapper, const QString& antFiler);
     // The size of the clipboard's ticked entries, or what the calculation is doing.
     void visStoerrelse(const QString& tekst);
+    // Places the window's "Fortryd" with its list of the last operations among the page's buttons.
+    void visFortrydelser(QAction* fortryd, QMenu* liste);
 
 private:
     QWidget* byggeKlipbordsKnapper();
@@ -42,4 +46,5 @@ private:
     QLineEdit* EditMappe = nullptr;
     QLineEdit* EditFil = nullptr;
     QLabel* sizeLabel = nullptr;
+    QWidget* knapPanel = nullptr;
 };

@@ -28,6 +28,23 @@ QAction* nyHandling(QWidget* ejer, Handlingsregler& regler, const char* navn, co
     return action;
 }
 
+QAction* nyHandling(Sidevaert& vaert, const char* navn, const QString& hint, const QKeySequence& genvej,
+                    std::function<void()> udfoer)
+{
+    return nyHandling(&vaert.stifinder(), vaert.handlingsregler(), navn, hint, genvej, std::move(udfoer));
+}
+
+void visNaermesteMappe(Sidevaert& vaert)
+{
+    TStrukturCompo& compo = vaert.strukturCompo();
+    QString mappe = compo.Mappenavn();
+    while (mappe.size() > 1 && !QFileInfo(mappe).isDir())
+        mappe = QFileInfo(mappe.endsWith(u'/') ? mappe.chopped(1) : mappe).path();
+    compo.setMappenavn(mappe);
+    compo.udfoldStruktur1(mappe, vaert.indstillinger().RadioOpstart != 1);
+    vaert.mappeKontrol(compo.makeStruktur2(mappe), true);
+}
+
 QToolButton* listeknap(QWidget* ejer, Handlingsregler& regler, const char* navn, const QString& hint,
                        QStyle::StandardPixmap ikon, std::function<void()> udfoer, QWidget* parent)
 {

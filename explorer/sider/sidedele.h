@@ -21,6 +21,12 @@ class Sidevaert;
 // run again after it.
 QAction* nyHandling(QWidget* ejer, Handlingsregler& regler, const char* navn, const QString& hint,
                     const QKeySequence& genvej, std::function<void()> udfoer);
+// A new action of the explorer window vaert itself, under the window's rules.
+QAction* nyHandling(Sidevaert& vaert, const char* navn, const QString& hint, const QKeySequence& genvej,
+                    std::function<void()> udfoer);
+// Shows the current folder again after its contents changed, or the nearest folder above it that
+// still exists.
+void visNaermesteMappe(Sidevaert& vaert);
 // A button for a new action of a list page.
 QToolButton* listeknap(QWidget* ejer, Handlingsregler& regler, const char* navn, const QString& hint,
                        QStyle::StandardPixmap ikon, std::function<void()> udfoer, QWidget* parent);

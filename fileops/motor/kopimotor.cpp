@@ -24,6 +24,7 @@ void Kopimotor::nyOperation(const Opgave& opgave)
     ikkeKopierede = 0;
     huskAnkomne = false;
     ankommet.clear();
+    udfoerte.clear();
     talt = false;
     paabegyndt = false;
     sletningFejlede = false;
@@ -348,10 +349,14 @@ void Kopimotor::kopierListerne(const Opgave& opgave)
             continue;
         }
         const QString target = stiMed(opgave.dest, getLastDirectory(QFile::decodeName(kildeBytes(source))));
+        const bool ny = !platform::entryExists(target);
         bool helt = false;
         const int fejl = kopierTilMappe(kildeBytes(source), QFile::encodeName(target), QFile::encodeName(target), false, helt);
         if (fejl)
             ++ikkeKopierede;
+        // A move records its elements once their sources are gone.
+        else if (ny && !huskAnkomne)
+            udfoerte.append(somEfterladt(source, target));
         if (eksistererMappe(source, target, fejl))
             fremgang.mappeFaerdig(Filfremgang::Fase::Kopiering, i);
     }
@@ -360,8 +365,11 @@ void Kopimotor::kopierListerne(const Opgave& opgave)
         QByteArray maal = QFile::encodeName(stiMed(opgave.dest, QFileInfo(source).fileName()));
         bool erstat = false;
         const Kopiudfald udfald = bestemMaal(maal, erstat) ? kopierFil(kildeBytes(source), maal, erstat) : Kopiudfald::Udeladt;
-        if (udfald == Kopiudfald::Kopieret)
+        if (udfald == Kopiudfald::Kopieret) {
             husk(kildeBytes(source), maal);
+            if (!huskAnkomne)
+                udfoerte.append(somEfterladt(source, QFile::decodeName(maal)));
+        }
         kopiFremgang(getFilensSize(source));
         if (udfald != Kopiudfald::Udeladt)
             eksistererFilen(source, QFile::decodeName(maal), udfald == Kopiudfald::Kopieret);

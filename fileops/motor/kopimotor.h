@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fileops/motor/filoperation.h"
+#include "fileops/motor/historik.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -54,6 +55,11 @@ public:
     QString resultat() const;
     // Whether the last operation started copying or moving (it was not declined).
     bool paabegyndt = false;
+    // What the last paste made or moved, as the history records it: each new copy of a listed
+    // element with its source, each moved element with where it came from. A folder merged into
+    // one that stood at the destination is not among them, for taking it back would take what
+    // stood there.
+    QList<Historikelement> udfoerte;
     // The file that records a copy while it runs, so an interrupted one is found at the next
     // start; none when empty.
     QString journal;

@@ -40,6 +40,10 @@ bool Kopimotor::flyt(Opgave& opgave)
             sletningFejlede = true;
             sig(QStringLiteral("Der var mapper eller filer, der ikke blev slettede."));
         }
+        for (const QString& source : opgave.mapper + opgave.filer)
+            if (const auto kopi = ankommet.constFind(kildeBytes(source));
+                kopi != ankommet.cend() && !platform::entryExists(source))
+                udfoerte.append(somEfterladt(source, QFile::decodeName(*kopi)));
     }
     if (ikkePastede > 0)
         sig(QString::number(ikkePastede)
@@ -146,16 +150,23 @@ bool Kopimotor::flytElement(const QString& source, bool mappe, const QString& de
     // A folder declined for all is not moved, even where no folder of its name stands.
     if (mappe && !findes && metode == Overskriv && afvisAlle)
         return true;
+    const auto flyttet = [this, &source](const QString& til) {
+        udfoerte.append(somEfterladt(source, til));
+        return true;
+    };
     if (!findes)
-        return platform::renameNoReplace(source, target);
+        return platform::renameNoReplace(source, target) && flyttet(target);
     switch (metodeFor(target)) {
     case OverskrivIkke:
         ++ikkePastede;
         return true;
-    case OpretKopi:
-        return platform::renameNoReplace(source, mappe ? getNewDirectoryName(target, QStringLiteral("Kopi"))
-                                                       : getNewFilnavn(target, QStringLiteral("Kopi")));
+    case OpretKopi: {
+        const QString fri = mappe ? getNewDirectoryName(target, QStringLiteral("Kopi")) : getNewFilnavn(target, QStringLiteral("Kopi"));
+        return platform::renameNoReplace(source, fri) && flyttet(fri);
+    }
     default:
-        return (mappe && !maaMappeErstattes(source, target)) || erstat(source, target);
+        if (mappe && !maaMappeErstattes(source, target))
+            return true;
+        return erstat(source, target) && flyttet(target);
     }
 }

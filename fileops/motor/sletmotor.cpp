@@ -13,6 +13,7 @@ bool Sletmotor::slet(const QStringList& mapper, const QStringList& filer, bool t
 {
     nulstil();
     talt = false;
+    udfoerte.clear();
     const bool spoerg = spm == SpoergAltid || (spm == KunFoerSlet && !tilPapirkurv);
     if (spoerg && !spoergsmaal.bekraeftSletning(filer, mapper, tilPapirkurv))
         return false;
@@ -34,6 +35,7 @@ bool Sletmotor::slet(const QStringList& mapper, const QStringList& filer, bool t
                 standset = true;
                 return Udfald::Standset;
             }
+            udfoerte.append({QFileInfo(mappe).absoluteFilePath(), {}, -1, {}});
             return Udfald::Slettet;
         },
         [&](const QString& fil) {
@@ -46,6 +48,7 @@ bool Sletmotor::slet(const QStringList& mapper, const QStringList& filer, bool t
                 standset = true;
                 return Udfald::Standset;
             }
+            udfoerte.append({QFileInfo(fil).absoluteFilePath(), {}, 0, {}});
             return Udfald::Slettet;
         });
     // What could not go to the trash was said and the rest went on; a failed permanent deletion
@@ -58,8 +61,12 @@ bool Sletmotor::slet(const QStringList& mapper, const QStringList& filer, bool t
 bool Sletmotor::FileDeleteRB(const QString& sti)
 {
     int fejl = 0;
-    if (platform::flytTilPapirkurv(QFileInfo(sti).absoluteFilePath(), &fejl))
+    const QString original = QFileInfo(sti).absoluteFilePath();
+    QString sted;
+    if (platform::flytTilPapirkurv(original, &fejl, &sted)) {
+        udfoerte.append({original, sted, -1, {}});
         return true;
+    }
     if (fejl != ENOENT)
         sig(QStringLiteral("Elementet\r") + sti + u'\r' + QStringLiteral("kunne ikke flyttes til papirkurven: ")
             + platform::fejlaarsag(fejl));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fileops/motor/filoperation.h"
+#include "fileops/motor/historik.h"
 
 // Deletes a list of folders and a list of files, to the trash or permanently, after the
 // confirmation its question mode asks for.
@@ -16,6 +17,9 @@ public:
     bool FileDeleteRB(const QString& sti);
     // The total size of the last deletion, such as "1,50 KB"; empty when nothing was counted.
     QString resultat() const;
+    // What the last deletion removed, as its history records it: each element with its place in
+    // the trash, or with none when it was deleted for good.
+    QList<Historikelement> udfoerte;
 
 private:
     void sletFejl(const QString& sti, int fejl);

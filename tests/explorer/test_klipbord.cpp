@@ -4,6 +4,8 @@
 #include "explorer/tlisteform.h"
 #include "explorer/operationstilstand.h"
 #include "explorer/sletning.h"
+#include "explorer/klipbordsforbindelse.h"
+#include "explorer/filhandlinger.h"
 #include "explorer/twinform.h"
 #include "core/stoerrelser.h"
 #include "fileops/tfilinfoform.h"
@@ -135,7 +137,7 @@ Twinform* KlipbordTest::klarTilStorIndsaetning()
     explorer->opt.spmBox = 2;
     explorer->gaaTilMappe(*home / "kilde");
     vaelg(explorer->strukturCompo().Struktur2(), {"stor.bin", "a.txt"});
-    explorer->KopierElementer(false);
+    explorer->klipbordet().KopierElementer(false);
     explorer->gaaTilMappe(*home / "maal");
     explorer->strukturCompo().Struktur2()->clearSelection();
     return explorer;
@@ -147,8 +149,8 @@ void KlipbordTest::roadOfOneRequest()
     TStrukturCompo& compo = explorer->strukturCompo();
     explorer->gaaTilMappe(*home / "kilde");
     vaelg(compo.Struktur2(), {"a.txt", "b.txt"});
-    explorer->KopierElementer(false);
-    auto* klipbord = qobject_cast<Tlisteform*>(explorer->klipbord());
+    explorer->klipbordet().KopierElementer(false);
+    auto* klipbord = qobject_cast<Tlisteform*>(explorer->klipbordet().klipbord());
     QVERIFY(klipbord);
     QCOMPARE(stier(klipbord->lister().Filliste()).size(), 2);
     QVERIFY(!explorer->metode().FlytElementer());
@@ -166,7 +168,7 @@ void KlipbordTest::roadOfOneRequest()
 
     explorer->gaaTilMappe(*home / "kilde");
     vaelg(compo.Struktur2(), {"m"});
-    explorer->KopierElementer(true);
+    explorer->klipbordet().KopierElementer(true);
     QVERIFY(explorer->metode().FlytElementer());
     QCOMPARE(stier(klipbord->lister().Mappeliste()), QStringList{*home / "kilde/m"});
 
@@ -184,7 +186,7 @@ void KlipbordTest::roadOfOneRequest()
 void KlipbordTest::oneEntryPerPathAndTicks()
 {
     Twinform* explorer = start();
-    auto* klipbord = qobject_cast<Tlisteform*>(explorer->klipbord());
+    auto* klipbord = qobject_cast<Tlisteform*>(explorer->klipbordet().klipbord());
     TKlipbordsLister& lister = klipbord->lister();
     QVERIFY(lister.CopyListAdd(1, 4, "/X/Mappe", true));
     QVERIFY(!lister.CopyListAdd(1, 4, "/x/mappe", true));
@@ -206,7 +208,7 @@ void KlipbordTest::oneEntryPerPathAndTicks()
 void KlipbordTest::removingEntries()
 {
     Twinform* explorer = start();
-    auto* klipbord = qobject_cast<Tlisteform*>(explorer->klipbord());
+    auto* klipbord = qobject_cast<Tlisteform*>(explorer->klipbordet().klipbord());
     TKlipbordsLister& lister = klipbord->lister();
     QTreeWidget* liste = lister.Filliste();
     for (const char* fil : {"/f1", "/f2", "/f3", "/f4"})
@@ -242,8 +244,8 @@ void KlipbordTest::sharedAndSeparateClipboards()
     QFETCH(bool, faelles);
     Twinform* first = start(faelles);
     auto* second = dynamic_cast<Twinform*>(entry->mainform().elementstyring().makeNewStifinder());
-    auto* klip1 = qobject_cast<Tlisteform*>(first->klipbord());
-    auto* klip2 = qobject_cast<Tlisteform*>(second->klipbord());
+    auto* klip1 = qobject_cast<Tlisteform*>(first->klipbordet().klipbord());
+    auto* klip2 = qobject_cast<Tlisteform*>(second->klipbordet().klipbord());
     const QString opt = entry->mainform().folders.OptMappe;
     if (faelles) {
         QCOMPARE(klip1, klip2);
@@ -263,9 +265,9 @@ void KlipbordTest::sharedAndSeparateClipboards()
 void KlipbordTest::droppedFilesAndOptionFile()
 {
     Twinform* explorer = start();
-    auto* klipbord = qobject_cast<Tlisteform*>(explorer->klipbord());
+    auto* klipbord = qobject_cast<Tlisteform*>(explorer->klipbordet().klipbord());
     QVERIFY(explorer->acceptDrops());
-    explorer->registrerSlip({QUrl::fromLocalFile(*home / "kilde/a.txt"), QUrl::fromLocalFile(*home / "kilde/m"),
+    explorer->klipbordet().registrerSlip({QUrl::fromLocalFile(*home / "kilde/a.txt"), QUrl::fromLocalFile(*home / "kilde/m"),
                              QUrl::fromLocalFile(*home / "væk"), QUrl("https://eksempel.dk/x")});
     QCOMPARE(stier(klipbord->lister().Filliste()), QStringList{*home / "kilde/a.txt"});
     QCOMPARE(stier(klipbord->lister().Mappeliste()), QStringList{*home / "kilde/m"});
@@ -295,7 +297,7 @@ void KlipbordTest::sizeCalculation()
     QVERIFY(::mkfifo(QFile::encodeName(*home / "s/fifo").constData(), 0644) == 0);
     const qint64 link = QFileInfo(*home / "s/u/sløjfe").symLinkTarget().toUtf8().size();
     Twinform* explorer = start();
-    auto* klipbord = qobject_cast<Tlisteform*>(explorer->klipbord());
+    auto* klipbord = qobject_cast<Tlisteform*>(explorer->klipbordet().klipbord());
     klipbord->lister().CopyListAdd(1, 4, *home / "s", true);
     klipbord->lister().CopyListAdd(2, 2, *home / "tom.txt", true);
     klipbord->lister().CopyListAdd(2, 2, *home / "væk.txt", true);
@@ -323,7 +325,7 @@ void KlipbordTest::transferAndCancel()
     Twinform* first = start(false);
     auto* overfoer = first->findChild<QAction*>("KlipbordsdataTransfer");
     auto* kdt = first->findChild<QCheckBox*>("KDTcheck");
-    auto* klip1 = qobject_cast<Tlisteform*>(first->klipbord());
+    auto* klip1 = qobject_cast<Tlisteform*>(first->klipbordet().klipbord());
     klip1->lister().CopyListAdd(1, 4, *home / "kilde/m", true);
     klip1->lister().CopyListAdd(2, 2, *home / "kilde/a.txt", true);
     klip1->lister().CopyListAdd(2, 2, *home / "kilde/b.txt", false);
@@ -335,7 +337,7 @@ void KlipbordTest::transferAndCancel()
     second->findChild<QCheckBox*>("KDTcheck")->setChecked(true);
     QTRY_VERIFY(overfoer->isEnabled());
     overfoer->trigger();
-    auto* klip2 = qobject_cast<Tlisteform*>(second->klipbord());
+    auto* klip2 = qobject_cast<Tlisteform*>(second->klipbordet().klipbord());
     QCOMPARE(stier(klip2->lister().Mappeliste()), QStringList{*home / "kilde/m"});
     QCOMPARE(stier(klip2->lister().Filliste()), QStringList{*home / "kilde/a.txt"});  // the unticked entry stays home
     QVERIFY(!kdt->isChecked());
@@ -352,15 +354,15 @@ void KlipbordTest::sharedClipboardOutlivesItsOwner()
 {
     Twinform* first = start(true);
     auto* second = dynamic_cast<Twinform*>(entry->mainform().elementstyring().makeNewStifinder());
-    QCOMPARE(second->klipbord(), first->klipbord());
+    QCOMPARE(second->klipbordet().klipbord(), first->klipbordet().klipbord());
     first->parentWidget()->close();  // "Stifinder 1" owned the shared clipboard
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!second->klipbord());
+    QVERIFY(!second->klipbordet().klipbord());
     QCOMPARE(second->metode().Klipbord(), nullptr);
     second->gaaTilMappe(*home / "kilde");
     vaelg(second->strukturCompo().Struktur2(), {"a.txt"});
-    second->KopierElementer(false);  // a clipboard of its own is made on the spot
-    auto* nyt = qobject_cast<Tlisteform*>(second->klipbord());
+    second->klipbordet().KopierElementer(false);  // a clipboard of its own is made on the spot
+    auto* nyt = qobject_cast<Tlisteform*>(second->klipbordet().klipbord());
     QVERIFY(nyt);
     QCOMPARE(stier(nyt->lister().Filliste()), QStringList{*home / "kilde/a.txt"});
 }
@@ -369,18 +371,18 @@ void KlipbordTest::pasteThroughTheExplorer()
 {
     Twinform* explorer = start();
     QCOMPARE(explorer->findChild<QAction*>("Paste")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
-    auto* klipbord = qobject_cast<Tlisteform*>(explorer->klipbord());
+    auto* klipbord = qobject_cast<Tlisteform*>(explorer->klipbordet().klipbord());
     TStrukturCompo& compo = explorer->strukturCompo();
-    explorer->PasteExecute();
+    explorer->klipbordet().PasteExecute();
     QCOMPARE(boxes->texts().last(), QStringLiteral("Der er ingen elementer i Klipbordet.\rVælg elementer og prøv igen."));
 
     // Copy two files, paste them elsewhere after "Ja": the ticked entries leave the clipboard.
     explorer->gaaTilMappe(*home / "kilde");
     vaelg(compo.Struktur2(), {"a.txt", "b.txt"});
-    explorer->KopierElementer(false);
+    explorer->klipbordet().KopierElementer(false);
     explorer->gaaTilMappe(*home / "maal");
     compo.Struktur2()->clearSelection();
-    explorer->PasteExecute();
+    explorer->klipbordet().PasteExecute();
     QVERIFY(QFile::exists(*home / "maal/a.txt") && QFile::exists(*home / "maal/b.txt"));
     QVERIFY(QFile::exists(*home / "kilde/a.txt"));
     QCOMPARE(boxes->shown.last().caption, QStringLiteral("Kopiering af elementer"));
@@ -389,7 +391,7 @@ void KlipbordTest::pasteThroughTheExplorer()
     QCOMPARE(entry->mainform().processCount, 0);
 
     // The last paste comes back into the clipboard.
-    explorer->klipbordsGendannelse();
+    explorer->klipbordet().klipbordsGendannelse();
     QCOMPARE(stier(klipbord->lister().Filliste()).size(), 2);
     klipbord->sletBeggeListerExecute();
 
@@ -397,11 +399,11 @@ void KlipbordTest::pasteThroughTheExplorer()
     explorer->opt.spmBox = 2;
     explorer->gaaTilMappe(*home / "kilde");
     vaelg(compo.Struktur2(), {"m"});
-    explorer->KopierElementer(true);
+    explorer->klipbordet().KopierElementer(true);
     explorer->gaaTilMappe(*home / "maal");
     compo.Struktur2()->clearSelection();
     const int vist = int(boxes->shown.size());
-    explorer->PasteExecute();
+    explorer->klipbordet().PasteExecute();
     QCOMPARE(boxes->shown.size(), vist);
     QVERIFY(QFileInfo(*home / "maal/m").isDir() && !QFile::exists(*home / "kilde/m"));
     // Without the question the clipboard keeps its entries; the tree shows the result.
@@ -421,7 +423,7 @@ void KlipbordTest::closingDuringAPasteWaitsForItsEnd()
         }
         return 0;
     });
-    explorer->PasteExecute();
+    explorer->klipbordet().PasteExecute();
     platform::installKopiFejl({});
     QVERIFY(lukket);
     QVERIFY(vindue);  // still there while its paste ends
@@ -463,7 +465,7 @@ void KlipbordTest::terminationSignalDuringAPasteStopsItAndCloses()
     });
     QElapsedTimer tid;
     tid.start();
-    explorer->PasteExecute();
+    explorer->klipbordet().PasteExecute();
     platform::installKopiFejl({});
     QVERIFY(sendt);
     QTRY_VERIFY_WITH_TIMEOUT(!entry->mainform().isVisible(), 2000);
@@ -546,10 +548,10 @@ void KlipbordTest::quietAfterPasteAndDelete()
     QVERIFY(indikator);
     explorer->gaaTilMappe(*home / "kilde");
     vaelg(compo.Struktur2(), {"a.txt"});
-    explorer->KopierElementer(false);
+    explorer->klipbordet().KopierElementer(false);
     explorer->gaaTilMappe(*home / "maal");
     compo.Struktur2()->clearSelection();
-    explorer->PasteExecute();
+    explorer->klipbordet().PasteExecute();
     QVERIFY(QFile::exists(*home / "maal/a.txt"));
     QTest::qWait(200);
     QVERIFY(indikator->maximum() > indikator->minimum());
@@ -576,12 +578,12 @@ void KlipbordTest::infoThroughTheExplorer()
         Q_EMIT compo.Struktur2()->itemClicked(item, 0);
     };
     klik("b.txt");
-    explorer->InfoExecute();
+    explorer->filhandlinger().InfoExecute();
     Tfilinfoform* vindue = explorer->metode().EleInfo();
     QCOMPARE(vindue->windowTitle(), QStringLiteral("Fil egenskaber"));
     QCOMPARE(vindue->EditFilnavn->text(), QStringLiteral("b.txt"));
     klik("m");
-    explorer->InfoExecute();
+    explorer->filhandlinger().InfoExecute();
     QCOMPARE(vindue->windowTitle(), QStringLiteral("Mappe egenskaber"));
     QCOMPARE(vindue->EditMappenavn->text(), QStringLiteral("m"));
     QCOMPARE(entry->mainform().processCount, 0);

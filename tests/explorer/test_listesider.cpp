@@ -4,6 +4,7 @@
 #include "explorer/sider/historieside.h"
 #include "explorer/tlisteform.h"
 #include "app/treopenfiler.h"
+#include "explorer/klipbordsforbindelse.h"
 #include "explorer/twinform.h"
 #include "fileops/tklipbordslister.h"
 #include "fileops/tmetodecompo.h"
@@ -92,7 +93,7 @@ void ListesiderTest::favouritesIntoTheClipboard()
     fyld(liste(explorer, Mapper), *home, {"a", "væk"});
     explorer->metode().setFlytElementer(true);
     const auto mapperIKlipbordet = [explorer] {
-        return qobject_cast<Tlisteform*>(explorer->klipbord())->lister().Mappeliste()->topLevelItemCount();
+        return qobject_cast<Tlisteform*>(explorer->klipbordet().klipbord())->lister().Mappeliste()->topLevelItemCount();
     };
     liste(explorer, Mapper).ListeBoks()->setCurrentRow(0);
     udfoer(explorer, "fKopier");

@@ -9,6 +9,8 @@
 #include "explorer/sider/favoritside.h"
 #include "explorer/sider/historieside.h"
 #include "explorer/operationstilstand.h"
+#include "explorer/filhandlinger.h"
+#include "explorer/traekslip.h"
 #include "explorer/twinform.h"
 #include "boxes/modalseam.h"
 #include "boxes/tboksform.h"
@@ -323,7 +325,7 @@ void TwinformTest::fileActionRules()
             QVERIFY(compo.udfoldStruktur1(valgt == u"system" ? QStringLiteral("/usr") : *home / "C/x", false));
         Q_EMIT compo.Struktur1()->itemClicked(compo.Struktur1()->currentItem(), 0);
     }
-    explorer->setActionUpdates(bloker);
+    explorer->filhandlinger().setBlokering(bloker);
     if (koerer)
         explorer->operationer().setAktivitetsNr(1, 0);
     QTest::qWait(50);  // the rules run from the thread pool and on the next turn
@@ -487,12 +489,12 @@ void TwinformTest::newFolderAndNewFile()
     Twinform* explorer = start();
     TStrukturCompo& compo = explorer->strukturCompo();
     explorer->gaaTilMappe(*home / "C/x");
-    explorer->NyMappeExecute();
+    explorer->filhandlinger().NyMappeExecute();
     QVERIFY(QFileInfo(*home / "C/x/Ny mappe").isDir());
     skriv(compo.Struktur2(), "Breve", Qt::Key_Return);  // the new folder is named at once
     QVERIFY(QFileInfo(*home / "C/x/Breve").isDir());
     explorer->gaaTilMappe(*home / "C/x");
-    explorer->NyMappeExecute();
+    explorer->filhandlinger().NyMappeExecute();
     QVERIFY(QFileInfo(*home / "C/x/Ny mappe").isDir());
 
     home->write("C/x/Tekstfil.txt", "mit");
@@ -526,24 +528,24 @@ void TwinformTest::renameAndExtensionDialogs()
         return int(QDialog::Accepted);
     });
     explorer->gaaTilFil(*home / "C/x/y/f.txt");
-    explorer->RenameExecute();
+    explorer->filhandlinger().RenameExecute();
     QCOMPARE(beskeder, QStringList{"Der mangler et nyt navn.\rIndfør det nye navn og tryk \"Omdøb\"."});
     QVERIFY(QFile::exists(*home / "C/x/y/g.txt") && !QFile::exists(*home / "C/x/y/f.txt"));
 
     // A taken name gives the free one; nothing is overwritten.
     explorer->gaaTilFil(*home / "C/x/y/g.txt");
-    explorer->RenameExecute();
+    explorer->filhandlinger().RenameExecute();
     QVERIFY(!QFile::exists(*home / "C/x/y/g.txt") && QFile::exists(*home / "C/x/y/h.txt"));
     QCOMPARE(QDir(*home / "C/x/y").entryList(QDir::Files).size(), 3);
 
     // The extension of every file of the kind in the folder.
     explorer->gaaTilFil(*home / "C/x/y/a.txt");
-    explorer->RenameExtExecute();
+    explorer->filhandlinger().RenameExtExecute();
     QCOMPARE(QDir(*home / "C/x/y").entryList({"*.txt"}, QDir::Files), QStringList());
     QCOMPARE(QDir(*home / "C/x/y").entryList({"*.md"}, QDir::Files).size(), 3);
     // With or without its dot, the new extension is the same.
     explorer->gaaTilFil(*home / "C/x/y/a.md");
-    explorer->RenameExtExecute();
+    explorer->filhandlinger().RenameExtExecute();
     QCOMPARE(QDir(*home / "C/x/y").entryList({"*.txt"}, QDir::Files).size(), 3);
     QVERIFY(navne.isEmpty());
     modalseam::install({});
@@ -580,7 +582,7 @@ void TwinformTest::dragAndDrop()
     const QPoint punkt = tree1->visualItemRect(tree1->currentItem()).center();
     vaelg(tree2, "f.txt");
     compo.setAktiveStruktur(2);
-    explorer->slipElementer(1, punkt);
+    explorer->traekslip().slipElementer(1, punkt);
     QVERIFY(QFile::exists(*home / (maal + "/f.txt")));
     QFETCH(bool, flyttet);
     QCOMPARE(QFile::exists(*home / "C/x/y/f.txt"), !flyttet);
@@ -610,7 +612,7 @@ void TwinformTest::dropOnAPathTab()
     const QStringList navne = tabs(faner);
     const int x = int(navne.indexOf("x"));
     QVERIFY(x > 0);
-    explorer->slipElementer(0, faner->tabRect(x).center());
+    explorer->traekslip().slipElementer(0, faner->tabRect(x).center());
     QVERIFY(QFile::exists(*home / "C/x/f.txt"));
     QVERIFY(QFile::exists(*home / "C/x/y/f.txt"));  // "Anvend Drag-Drop-kopiering" is on: a copy
 }

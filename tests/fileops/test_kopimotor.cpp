@@ -1,6 +1,7 @@
 // The copy engine alone, without a widget: its questions answered and its progress recorded here.
 #include "core/kopijournal.h"
 #include "fileops/motor/kopimotor.h"
+#include "fileops/motor/sletmotor.h"
 #include "platform/filecopy.h"
 #include "platform/fejlaarsag.h"
 #include "tests/common/andetdrev.h"
@@ -103,6 +104,7 @@ private Q_SLOTS:
     void fullDestinationKeepsEveryFile_data();
     void fullDestinationKeepsEveryFile();
     void imageWithHolesFitsWhereItsLengthWouldNot();
+    void recordsWhatItDidForTheHistory();
 };
 
 void KopimotorTest::conflictMethodsForFiles_data()
@@ -510,4 +512,41 @@ int main(int argc, char** argv)
     KopimotorTest test;
     return QTest::qExec(&test, argc, argv);
 }
+void KopimotorTest::recordsWhatItDidForTheHistory()
+{
+    // A copy records the copies it made, not a folder merged into one that stood there; a move
+    // records where each element came from; a delete, each element with its place in the trash
+    // or with none.
+    TestHome home;
+    home.make({"k/d/a", "k/e/b", "k/f", "maal/e/", "flyt/"});
+    home.write("k/f", "seks b");
+    Bruger bruger;
+    Kopimotor motor(bruger, bruger);
+    const QStringList mapper{home / "k/d", home / "k/e"};
+    Kopimotor::Opgave kopi{home / "maal", mapper, {home / "k/f"}, Kopimotor::SpoergAldrig, Kopimotor::Overskriv};
+    QVERIFY(motor.kopier(kopi));
+    const auto fraTil = [](const QList<Historikelement>& elementer) {
+        QStringList par;
+        for (const Historikelement& e : elementer)
+            par << e.fra + " > " + e.til + " " + QString::number(e.stoerrelse);
+        par.sort();
+        return par;
+    };
+    QCOMPARE(fraTil(motor.udfoerte), QStringList({home / "k/d > " + home / "maal/d -1", home / "k/f > " + home / "maal/f 6"}));
+
+    Kopimotor::Opgave flyt{home / "flyt", mapper, {home / "k/f"}, Kopimotor::SpoergAldrig, Kopimotor::Overskriv};
+    QVERIFY(motor.flyt(flyt));
+    QCOMPARE(fraTil(motor.udfoerte), QStringList({home / "k/d > " + home / "flyt/d -1", home / "k/e > " + home / "flyt/e -1",
+                                                  home / "k/f > " + home / "flyt/f 6"}));
+
+    Sletmotor sletter(bruger, bruger);
+    sletter.spm = Sletmotor::SpoergAldrig;
+    QVERIFY(sletter.slet({home / "flyt/d"}, {home / "flyt/f"}, true));
+    QCOMPARE(sletter.udfoerte.size(), 2);
+    for (const Historikelement& e : sletter.udfoerte)
+        QVERIFY2(QFileInfo::exists(e.til) && !QFileInfo::exists(e.fra), qPrintable(e.fra));
+    QVERIFY(sletter.slet({home / "flyt/e"}, {}, false));
+    QCOMPARE(fraTil(sletter.udfoerte), QStringList({home / "flyt/e >  -1"}));
+}
+
 #include "test_kopimotor.moc"

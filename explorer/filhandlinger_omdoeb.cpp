@@ -1,6 +1,8 @@
 // The explorer's rename by dialog (Ctrl+O) and the renaming of extensions (Ctrl+U).
-#include "explorer/twinform.h"
+#include "explorer/filhandlinger.h"
 #include "explorer/operationstilstand.h"
+#include "explorer/sider/sidedele.h"
+#include "explorer/sider/sidevaert.h"
 
 #include "app/handlingsregler.h"
 #include "app/programkontekst.h"
@@ -38,34 +40,34 @@ QString udenSkraastreg(QString mappe)
 
 }  // namespace
 
-void Twinform::byggeOmdoebning()
+void Filhandlinger::byggeOmdoebning()
 {
-    QAction* omdoeb = handling("Rename", QStringLiteral("Indfør det nye navn og omdøb: Ctrl+O"), Qt::CTRL | Qt::Key_O,
+    QAction* omdoeb = nyHandling(vaert, "Rename", QStringLiteral("Indfør det nye navn og omdøb: Ctrl+O"), Qt::CTRL | Qt::Key_O,
                                [this] { RenameExecute(); });
     omdoeb->setText(QStringLiteral("Omdøb"));
-    QAction* endelse = handling("RenameExt",
+    QAction* endelse = nyHandling(vaert, "RenameExt",
                                 QStringLiteral("Indfør det nye efternavn og ombøb samtlige filer også i undermapper: Ctrl+U"),
                                 Qt::CTRL | Qt::Key_U, [this] { RenameExtExecute(); });
     endelse->setText(QStringLiteral("Omdøb"));
-    regler->tilfoej(endelse, [this] { return tilstand->funkTilladt() && tilstand->funkNo() == 1; });
+    vaert.handlingsregler().tilfoej(endelse, [this] { return tilstand.funkTilladt() && tilstand.funkNo() == 1; });
 }
 
-void Twinform::RenameExecute()
+void Filhandlinger::RenameExecute()
 {
-    if (!tilstand->maaFortsaette(QStringLiteral("Skal der omdøbes alligevel?")))
+    if (!tilstand.maaFortsaette(QStringLiteral("Skal der omdøbes alligevel?")))
         return;
     TrenameForm& form = dialog<TrenameForm>(main);
     while (true) {
-        const QString gammel = FStrukturY->getSelected();
+        const QString gammel = vaert.strukturCompo().getSelected();
         if (gammel.isEmpty()) {
             main.beskeder()->sig(QStringLiteral("Der er ikke valgt element, der skal omdøbes."));
             return;
         }
-        const QString sti = FStrukturY->getSelectedMedSti();
+        const QString sti = vaert.strukturCompo().getSelectedMedSti();
         const bool fil = QFileInfo(sti).isFile();
-        const QString ext = fil ? filExt(FStrukturY->Filnavn()) : QString();
-        const QString mappe = udenSkraastreg(fil ? QFileInfo(FStrukturY->Filnavn()).path()
-                                                 : QFileInfo(udenSkraastreg(FStrukturY->Mappenavn())).path());
+        const QString ext = fil ? filExt(vaert.strukturCompo().Filnavn()) : QString();
+        const QString mappe = udenSkraastreg(fil ? QFileInfo(vaert.strukturCompo().Filnavn()).path()
+                                                 : QFileInfo(udenSkraastreg(vaert.strukturCompo().Mappenavn())).path());
         form.oldEdit->setText(gammel);
         form.mappeEdit->setText(mappe);
         if (!form.vis()) {
@@ -84,18 +86,20 @@ void Twinform::RenameExecute()
             ny = getNewFilename(sti, navn + ext, QString(), *main.beskeder());
             flyttet = platform::renameNoReplace(sti, ny);
             if (flyttet) {
-                aktivStruktur(2);
-                mappeKontrol(FStrukturY->makeStruktur2(QFileInfo(ny).path()), true);
+                tilstand.optag(Historikpost::Art::Omdoeb, {somEfterladt(sti, ny)});
+                vaert.strukturCompo().setAktiveStruktur(2);
+                vaert.mappeKontrol(vaert.strukturCompo().makeStruktur2(QFileInfo(ny).path()), true);
             }
         } else if (flyttet) {
             ny = getNewDirectoryName(ny, QString());
             QCoreApplication::processEvents();
             flyttet = platform::renameNoReplace(udenSkraastreg(sti), ny);
             if (flyttet) {
-                FStrukturY->setMappenavn(ny);
-                aktivStruktur(1);
-                FStrukturY->udfoldStruktur1(ny, opt.RadioOpstart != 1);
-                mappeKontrol(FStrukturY->getDirectory(), true);
+                tilstand.optag(Historikpost::Art::Omdoeb, {somEfterladt(udenSkraastreg(sti), ny)});
+                vaert.strukturCompo().setMappenavn(ny);
+                vaert.strukturCompo().setAktiveStruktur(1);
+                vaert.strukturCompo().udfoldStruktur1(ny, vaert.indstillinger().RadioOpstart != 1);
+                vaert.mappeKontrol(vaert.strukturCompo().getDirectory(), true);
             }
         }
         if (!flyttet)
@@ -104,12 +108,12 @@ void Twinform::RenameExecute()
     }
 }
 
-void Twinform::RenameExtExecute()
+void Filhandlinger::RenameExtExecute()
 {
-    if (!tilstand->maaFortsaette(QStringLiteral("Skal fil-efternavne omdøbes alligevel?")))
+    if (!tilstand.maaFortsaette(QStringLiteral("Skal fil-efternavne omdøbes alligevel?")))
         return;
     TextForm& form = dialog<TextForm>(main);
-    const QString filnavn = FStrukturY->Filnavn();
+    const QString filnavn = vaert.strukturCompo().Filnavn();
     form.mappeEdit->setText(QFileInfo(filnavn).path());
     form.oldEdit->setText(filExt(filnavn));
     while (form.vis()) {
@@ -118,11 +122,17 @@ void Twinform::RenameExtExecute()
             main.beskeder()->sig(QStringLiteral("Der mangler en ny filtype.\rIndfør filtype og tryk \"Omdøb\""));
             continue;
         }
-        tilstand->langOperation(0, [&] {
+        tilstand.langOperation(0, [&] {
             if (!ny.startsWith(u'.'))
                 ny.prepend(u'.');
-            const int antal = renameFilExtIn(form.mappeEdit->text(), form.oldEdit->text(), ny, form.Check->currentIndex() == 1);
-            setBeskedInfo(QStringLiteral("Der blev omdøbt %1").arg(antal)
+            QList<QPair<QString, QString>> omdoebte;
+            const int antal = renameFilExtIn(form.mappeEdit->text(), form.oldEdit->text(), ny,
+                                             form.Check->currentIndex() == 1, &omdoebte);
+            QList<Historikelement> elementer;
+            for (const auto& [fra, til] : omdoebte)
+                elementer.append(somEfterladt(fra, til));
+            tilstand.optag(Historikpost::Art::Omdoeb, elementer);
+            tilstand.visResultat(QStringLiteral("Der blev omdøbt %1").arg(antal)
                           + (antal == 1 ? QStringLiteral(" fil.") : QStringLiteral(" filer.")));
         });
         return;
