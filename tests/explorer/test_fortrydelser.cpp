@@ -9,17 +9,21 @@
 #include "explorer/sletning.h"
 #include "explorer/twinform.h"
 #include "fileops/tmetodecompo.h"
+#include "tests/common/andetdrev.h"
 #include "tests/common/medstifindere.h"
 #include "tests/common/scriptedboxes.h"
 #include "tests/common/testhome.h"
 #include "tree/tstrukturcompo.h"
 
 #include <QAction>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMenu>
 #include <QTreeWidget>
 #include <QtTest>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -56,10 +60,14 @@ private Q_SLOTS:
     void undoneAndRedone_data();
     void undoneAndRedone();
     void changedSinceIsLeftAloneAndNamed();
+    void moveAcrossFileSystemsGoesBack();
+    void moveBackIntoAReadOnlyFolderIsNamed();
     void survivesARestartAndListsWhatCannotBeUndone();
 
 private:
     Twinform* start();
+    // Moves the selected names of "kilde" into dest through the clipboard.
+    void flyt(Twinform* explorer, const QStringList& navne, const QString& dest);
     Fortrydelser& fortrydelser(Twinform* explorer) { return *explorer->findChild<Fortrydelser*>(); }
 
     std::unique_ptr<TestHome> home;
@@ -92,6 +100,16 @@ Twinform* FortrydelserTest::start()
     explorer->opt.spmBox = 2;  // no confirmation of pastes and deletes
     explorer->gaaTilMappe(*home / "kilde");
     return explorer;
+}
+
+void FortrydelserTest::flyt(Twinform* explorer, const QStringList& navne, const QString& dest)
+{
+    explorer->gaaTilMappe(*home / "kilde");
+    vaelg(explorer->strukturCompo().Struktur2(), navne);
+    explorer->klipbordet().KopierElementer(true);
+    explorer->gaaTilMappe(dest);
+    explorer->strukturCompo().Struktur2()->clearSelection();
+    explorer->klipbordet().PasteExecute();
 }
 
 using Handling = std::function<void(Twinform*)>;
@@ -160,6 +178,35 @@ void FortrydelserTest::changedSinceIsLeftAloneAndNamed()
     QVERIFY(QFile::exists(*home / "maal/a.txt"));
     QVERIFY(!QFile::exists(*home / "maal/b.txt"));
     QCOMPARE(boxes->texts().last(), "Følgende elementer blev ikke fortrudt:\r" + *home / "maal/a.txt: er ændret siden");
+}
+
+void FortrydelserTest::moveAcrossFileSystemsGoesBack()
+{
+    const auto andet = andetDrev(home->path());
+    if (!andet)
+        QSKIP("no second file system at /dev/shm");
+    Twinform* explorer = start();
+    const QStringList foer = verden(*home);
+    flyt(explorer, {"a.txt", "m"}, andet->path());
+    QVERIFY(QFile::exists(andet->path() + "/m/c.txt") && !QFile::exists(*home / "kilde/m"));
+
+    explorer->findChild<QAction*>("aFortryd")->trigger();
+    QCOMPARE(verden(*home), foer);
+    QCOMPARE(QFile(*home / "kilde/a.txt").size(), 3);
+    QVERIFY(QDir(andet->path()).isEmpty());
+}
+
+void FortrydelserTest::moveBackIntoAReadOnlyFolderIsNamed()
+{
+    if (::geteuid() == 0)
+        QSKIP("root writes into read-only folders");
+    Twinform* explorer = start();
+    flyt(explorer, {"a.txt"}, *home / "maal");
+    QVERIFY(QFile::setPermissions(*home / "kilde", QFile::ReadOwner | QFile::ExeOwner));
+    fortrydelser(explorer).FortrydExecute();
+    QFile::setPermissions(*home / "kilde", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(QFile::exists(*home / "maal/a.txt"));
+    QVERIFY(boxes->texts().join(u'\n').contains(*home / "maal/a.txt"));
 }
 
 void FortrydelserTest::survivesARestartAndListsWhatCannotBeUndone()
