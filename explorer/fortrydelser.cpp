@@ -75,7 +75,7 @@ Fortrydelser::Fortrydelser(Sidevaert& vaert, Programkontekst& main, Operationsti
     QAction* fortryd = nyHandling(vaert, "aFortryd", fortrydHint(tilstand.historik()), Qt::ALT | Qt::Key_Backspace,
                                   [this] { FortrydExecute(); });
     fortryd->setText(QStringLiteral("Fortryd"));
-    // In the full file-action bar it takes the room of an icon.
+    // Beside back and forward it is shown as an icon; on the page with its text.
     fortryd->setIcon(fortrydIkon(vaert.stifinder()));
     QAction* gentag = nyHandling(vaert, "aGentag", QStringLiteral("Gentag det sidst fortrudte: Alt+Shift+Backspace"),
                                  Qt::ALT | Qt::SHIFT | Qt::Key_Backspace, [this] { GentagExecute(); });

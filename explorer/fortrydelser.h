@@ -29,7 +29,7 @@ public:
     QMenu* menu() const { return liste; }
 
 private:
-    // Takes back the operation at index; false when the user is to be told nothing more.
+    // Takes back the operation at index as far as it can, and tells what was left alone.
     void fortrydEn(qsizetype index);
     // Moves elements back where they came from through the paste engine, with its progress,
     // Stop and conflict questions; the lines of those left alone are added to ikkeFortrudt.
