@@ -185,6 +185,17 @@ int renameFilExtIn(const QString& aMappe, const QString& oldExt, const QString& 
     return int(found.size());
 }
 
+QString endelsesomdoebning(int fundne, int omdoebte)
+{
+    QString tekst = QStringLiteral("Der blev omdøbt %1 %2.").arg(omdoebte).arg(omdoebte == 1 ? QStringLiteral("fil")
+                                                                                                : QStringLiteral("filer"));
+    if (const int ikke = fundne - omdoebte; ikke > 0)
+        tekst += QStringLiteral("\r%1 %2 ikke omdøbes, fordi det nye navn var taget eller ikke kunne skrives.")
+                     .arg(ikke)
+                     .arg(ikke == 1 ? QStringLiteral("fil kunne") : QStringLiteral("filer kunne"));
+    return tekst;
+}
+
 QString udenLinjeskift(QString tekst)
 {
     return tekst.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\r', u' ').replace(u'\n', u' ');

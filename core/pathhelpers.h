@@ -50,6 +50,9 @@ bool erDetEnTekstfil(const QString& extS);
 // each renamed file's old and new path.
 int renameFilExtIn(const QString& aMappe, const QString& oldExt, const QString& newExt, bool alleMapper,
                    QList<QPair<QString, QString>>* omdoebte = nullptr);
+// What an extension rename tells the user: how many files were renamed, and how many of those
+// found were not.
+QString endelsesomdoebning(int fundne, int omdoebte);
 
 // The text with every line break (CR LF, CR or LF) made a blank: a line of a list file.
 QString udenLinjeskift(QString tekst);

@@ -126,14 +126,17 @@ void Filhandlinger::RenameExtExecute()
             if (!ny.startsWith(u'.'))
                 ny.prepend(u'.');
             QList<QPair<QString, QString>> omdoebte;
-            const int antal = renameFilExtIn(form.mappeEdit->text(), form.oldEdit->text(), ny,
-                                             form.Check->currentIndex() == 1, &omdoebte);
+            const int fundne = renameFilExtIn(form.mappeEdit->text(), form.oldEdit->text(), ny,
+                                              form.Check->currentIndex() == 1, &omdoebte);
+            if (fundne < 0) {
+                main.beskeder()->sig(QStringLiteral("Mappen findes ikke:\r") + form.mappeEdit->text());
+                return;
+            }
             QList<Historikelement> elementer;
             for (const auto& [fra, til] : omdoebte)
                 elementer.append(somEfterladt(fra, til));
             tilstand.optag(Historikpost::Art::Omdoeb, elementer);
-            tilstand.visResultat(QStringLiteral("Der blev omdøbt %1").arg(antal)
-                          + (antal == 1 ? QStringLiteral(" fil.") : QStringLiteral(" filer.")));
+            tilstand.visResultat(endelsesomdoebning(fundne, int(omdoebte.size())));
         });
         return;
     }

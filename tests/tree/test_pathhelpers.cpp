@@ -23,6 +23,7 @@ private Q_SLOTS:
     void fileTypes();
     void renameExtensions_data();
     void renameExtensions();
+    void extensionRenameNoticeTellsWhatWasNotRenamed();
 };
 
 void PathHelpersTest::pathParts_data()
@@ -188,8 +189,13 @@ void PathHelpersTest::renameExtensions()
     QFETCH(QStringList, after);
     TestHome home;
     home.make({"x/a.txt", "x/a.md", "x/b.TXT", "x/sub/c.txt", "x/sub/.skjult.txt"});
-    QCOMPARE(renameFilExtIn(home / QStringLiteral("x"), QStringLiteral(".txt"), QStringLiteral(".md"), alleMapper),
+    QList<QPair<QString, QString>> omdoebte;
+    QCOMPARE(renameFilExtIn(home / QStringLiteral("x"), QStringLiteral(".txt"), QStringLiteral(".md"), alleMapper, &omdoebte),
              found);
+    // Every file found but a.txt, whose new name a.md was taken, and only those.
+    QCOMPARE(omdoebte.size(), found - 1);
+    for (const auto& [fra, til] : omdoebte)
+        QVERIFY2(!QFile::exists(fra) && QFile::exists(til) && fra != home / QStringLiteral("x/a.txt"), qPrintable(fra));
     QStringList names;
     QDirIterator walk(home / QStringLiteral("x"), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                       QDirIterator::Subdirectories);
@@ -202,6 +208,21 @@ void PathHelpersTest::renameExtensions()
     QCOMPARE(names, after);
     QCOMPARE(renameFilExtIn(home / QStringLiteral("findes ikke"), QStringLiteral(".txt"), QStringLiteral(".md"), false),
              -1);
+}
+
+void PathHelpersTest::extensionRenameNoticeTellsWhatWasNotRenamed()
+{
+    const struct {
+        int fundne, omdoebte;
+        const char* besked;
+    } raekker[] = {
+        {0, 0, "Der blev omdøbt 0 filer."},
+        {1, 1, "Der blev omdøbt 1 fil."},
+        {3, 2, "Der blev omdøbt 2 filer.\r1 fil kunne ikke omdøbes, fordi det nye navn var taget eller ikke kunne skrives."},
+        {5, 0, "Der blev omdøbt 0 filer.\r5 filer kunne ikke omdøbes, fordi det nye navn var taget eller ikke kunne skrives."},
+    };
+    for (const auto& r : raekker)
+        QCOMPARE(endelsesomdoebning(r.fundne, r.omdoebte), QString::fromUtf8(r.besked));
 }
 
 QTEST_MAIN(PathHelpersTest)
