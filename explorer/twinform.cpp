@@ -40,19 +40,17 @@
 #include <QTreeWidget>
 
 Twinform::Twinform(Programkontekst& main)
-    : main(main)
+    : StifinderNavn(QStringLiteral("Stifinder %1").arg(main.NewCount))
+    , optFilnavn(main.folders.OptMappe + StifinderNavn + QStringLiteral(".txt"))
+    , main(main)
     , metodeX(std::make_unique<TMetodeCompo>())
     , FStrukturY(&metodeX->StrukturY())
     , binder(std::make_unique<IndstillingsBinder<StifinderIndstillinger>>(opt))
-    , tilstand(new Operationstilstand(
-          main, main.folders.OptMappe + QStringLiteral("Stifinder %1.historik").arg(main.NewCount), this))
+    , tilstand(new Operationstilstand(main, main.folders.OptMappe + StifinderNavn + QStringLiteral(".historik"), this))
     , klipbordsdel(new Klipbordsforbindelse(*this, main, *tilstand, *metodeX, this))
 {
-    const int nummer = main.NewCount;
-    StifinderNavn = QStringLiteral("Stifinder %1").arg(nummer);
     setObjectName(QStringLiteral("winform"));
     setWindowTitle(StifinderNavn);
-    optFilnavn = main.folders.OptMappe + StifinderNavn + QStringLiteral(".txt");
     byggeVindue();
     connect(tilstand, &Operationstilstand::aktivitetAendret, this, &Twinform::visAktivitet);
     connect(tilstand, &Operationstilstand::lukVinduet, this,
