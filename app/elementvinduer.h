@@ -49,6 +49,8 @@ public:
     virtual void registrerElement(const QString& element) = 0;
     // Starts the size calculation of the clipboard's ticked entries.
     virtual void beregnKlipbordStoerrelse() = 0;
+    // Continues the interrupted paste of the record fil in this explorer.
+    virtual void fortsaetKopiering(const QString& fil) = 0;
 };
 
 // The clipboard side of a window: the window itself or one of its parts; none for a window that

@@ -85,11 +85,20 @@ void Opstart::FormActivate()
             info->sig(QStringLiteral("Indstillingerne blev ikke gemt, da programmet blev lukket af systemet ")
                       + ikkeGemt->value(0) + QStringLiteral(".\nDe kunne ikke skrives i filen:\n") + ikkeGemt->value(1));
     }
-    // A paste that was interrupted (the program killed, the power gone) left its record: its
-    // unfinished copies are removed and the user told. A paste whose program still runs is left be.
-    for (const QString& besked : kopijournal::rydAfbrudte(main.folders.kopieringsDir))
-        if (info)
-            info->sig(besked);
+    // A paste that was interrupted (the program killed, the power gone) left its record: the user
+    // continues it in the first explorer, or its unfinished copies are removed. A paste whose
+    // program still runs is left be.
+    for (const QString& fil : kopijournal::afbrudte(main.folders.kopieringsDir)) {
+        const std::optional<kopijournal::Kopiering> kopiering = kopijournal::laes(fil);
+        StifinderKlipbord* klipbord = stifinderKlipbord(first);
+        const bool fortsaet = kopiering && info
+            && info->sig(kopijournal::besked(*kopiering),
+                         kopiering->kanFortsaettes && klipbord ? QStringLiteral("Fortsæt kopieringen") : QString());
+        if (fortsaet)
+            klipbord->fortsaetKopiering(fil);
+        else
+            kopijournal::ryd(fil);
+    }
     if (auto* explorer = dynamic_cast<StifinderVindue*>(first); explorer && !startMappe.isEmpty())
         explorer->gaaTilMappe(startMappe);
     if (!main.opt.TryedBefore) {

@@ -1,5 +1,6 @@
 #include "boxes/tinfform.h"
 
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -11,11 +12,22 @@ Tinfform::Tinfform(QWidget* mainWindow)
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    knapLayout()->addWidget(ok, 0, Qt::AlignHCenter);
+    valgKnap = new QPushButton(this);
+    valgKnap->setObjectName(QStringLiteral("valgButton"));
+    valgKnap->setVisible(false);
+    connect(valgKnap, &QPushButton::clicked, this, [this] { done(Valgt); });
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(valgKnap);
+    row->addStretch();
+    knapLayout()->addLayout(row);
 }
 
-void Tinfform::sig(const QString& tekst)
+bool Tinfform::sig(const QString& tekst, const QString& valg)
 {
+    valgKnap->setText(valg);
+    valgKnap->setVisible(!valg.isEmpty());
     insertTekst(tekst);
-    visModal();
+    return visModal() == Valgt && !valg.isEmpty();
 }

@@ -2,7 +2,7 @@
 # Sourced, not run.
 
 QVM_BUILD_DIR=${QVM_BUILD_DIR:-build}
-QVM_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libglib2.0-dev libturbojpeg0-dev zlib1g-dev
+QVM_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libglib2.0-dev libturbojpeg0-dev zlib1g-dev libxxhash-dev
   shared-mime-info dbus-daemon fonts-dejavu-core xvfb xdotool qt6-translations-l10n dpkg-dev)
 # What the test of the Debian package checks it with.
 QVM_TEST_PACKAGES=(file desktop-file-utils appstream)

@@ -6,32 +6,44 @@
 #include "platform/processer.h"
 #include "platform/textfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 namespace kopijournal {
 namespace {
 
-// Removes the hidden unfinished copies (files and folders) in mappe, and below it when dybt,
-// whose names end in maerke; how many. Links are never followed.
-int fjernUfaerdige(const QString& mappe, const QString& maerke, bool dybt)
+// Calls gemt for each hidden unfinished copy (file or folder) in mappe, and below it when dybt,
+// whose name ends in maerke; links are never followed.
+void findUfaerdige(const QString& mappe, const QString& maerke, bool dybt,
+                   const std::function<void(const QFileInfo&)>& gemt)
 {
-    int fjernet = 0;
     const QFileInfoList indgange =
         QDir(mappe).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& indgang : indgange) {
-        if (indgang.fileName().startsWith(u'.') && indgang.fileName().endsWith(maerke)) {
-            if (platform::sletTrae(QFile::encodeName(indgang.filePath())) == 0)
-                ++fjernet;
-        } else if (dybt && indgang.isDir() && !indgang.isSymLink()) {
-            fjernet += fjernUfaerdige(indgang.filePath(), maerke, true);
-        }
+        if (indgang.fileName().startsWith(u'.') && indgang.fileName().endsWith(maerke))
+            gemt(indgang);
+        else if (dybt && indgang.isDir() && !indgang.isSymLink())
+            findUfaerdige(indgang.filePath(), maerke, true, gemt);
     }
-    return fjernet;
 }
 
-// The record's first line: the process id, and its start time where the record has it.
+// Every unfinished copy of the paste: in its destination, and below the folders it copied into.
+void hverUfaerdig(const Kopiering& k, const std::function<void(const QFileInfo&)>& gemt)
+{
+    const QString maerke = platform::midlertidigtMaerke(k.pid);
+    findUfaerdige(k.dest, maerke, false, gemt);
+    for (const QString& kilde : k.mapper + k.filer) {
+        const QFileInfo info(stiMed(k.dest, getLastDirectory(QDir::cleanPath(kilde))));
+        if (info.isDir() && !info.isSymLink())
+            findUfaerdige(info.filePath(), maerke, true, gemt);
+    }
+}
+
+// The record's first line: the process id, its start time, the method, move or copy and the
+// answer for folders (the last three missing in a record of an earlier version).
 struct Ejer {
     qint64 pid = 0;
     quint64 starttid = 0;
@@ -47,9 +59,6 @@ Ejer ejer(const QString& linje)
     return e;
 }
 
-// Removes the unfinished copies of the record with these lines, and the record; the message.
-QString rydPost(const QString& fil, const QStringList& linjer);
-
 bool koerer(const Ejer& e)
 {
     const quint64 starttid = platform::processtarttid(e.pid);
@@ -60,57 +69,115 @@ bool koerer(const Ejer& e)
 
 }  // namespace
 
-bool skriv(const QString& fil, const Kopiering& kopiering)
+bool skriv(const QString& fil, const Kopiering& k)
 {
     QDir().mkpath(QFileInfo(fil).path());
-    const QString ejer = QString::number(kopiering.pid) + u' ' + QString::number(platform::processtarttid(kopiering.pid));
-    return platform::writeTextLines(fil, QStringList{ejer, kopiering.dest} + kopiering.kilder);
+    const QString ejer = QStringLiteral("%1 %2 %3 %4 %5")
+                             .arg(k.pid)
+                             .arg(platform::processtarttid(k.pid))
+                             .arg(k.metode)
+                             .arg(k.flyt ? 1 : 0)
+                             .arg(k.mappesvar);
+    // A folder is written with a closing "/", which tells it from a file.
+    QStringList linjer{ejer, k.dest};
+    for (const QString& mappe : k.mapper)
+        linjer << (mappe.endsWith(u'/') ? mappe : mappe + u'/');
+    linjer << k.filer;
+    return platform::writeTextLines(fil, linjer);
 }
 
 void fjern(const QString& fil) { QFile::remove(fil); }
 
-QString ryd(const QString& fil) { return rydPost(fil, platform::readTextLines(fil).value_or(QStringList())); }
-
-namespace {
-
-QString rydPost(const QString& fil, const QStringList& linjer)
+std::optional<Kopiering> laes(const QString& fil)
 {
-    fjern(fil);
+    const QStringList linjer = platform::readTextLines(fil).value_or(QStringList());
     const Ejer e = ejer(linjer.value(0));
-    const QString dest = linjer.value(1);
-    if (!e.gyldig || dest.isEmpty())
-        return {};
-    const QString maerke = platform::midlertidigtMaerke(e.pid);
-    int fjernet = fjernUfaerdige(dest, maerke, false);
-    const QStringList kilder = linjer.mid(2);
-    for (const QString& kilde : kilder) {
-        const QString maal = stiMed(dest, getLastDirectory(QDir::cleanPath(kilde)));
-        const QFileInfo info(maal);
-        if (info.isDir() && !info.isSymLink())
-            fjernet += fjernUfaerdige(maal, maerke, true);
+    if (!e.gyldig || linjer.value(1).isEmpty())
+        return std::nullopt;
+    const QStringList felter = linjer.value(0).split(u' ', Qt::SkipEmptyParts);
+    Kopiering k;
+    k.pid = e.pid;
+    k.dest = linjer.value(1);
+    k.kanFortsaettes = felter.size() >= 5;
+    if (k.kanFortsaettes) {
+        k.metode = felter[2].toInt();
+        k.flyt = felter[3] == u'1';
+        k.mappesvar = felter[4].toInt();
     }
-    return QStringLiteral("Den seneste kopiering blev afbrudt, før den var færdig.\rDestination: ") + dest
-        + QStringLiteral("\rDer skulle kopieres %1 %2; %3 %4 er fjernet. Se efter i destinationen, hvad der "
-                         "nåede frem, og kopier resten igen.")
-              .arg(kilder.size())
-              .arg(kilder.size() == 1 ? QStringLiteral("element") : QStringLiteral("elementer"))
-              .arg(fjernet)
-              .arg(fjernet == 1 ? QStringLiteral("ufærdig kopi") : QStringLiteral("ufærdige kopier"));
+    for (const QString& kilde : linjer.mid(2)) {
+        if (kilde.isEmpty())
+            continue;
+        if (k.kanFortsaettes && kilde.endsWith(u'/') && kilde.size() > 1)
+            k.mapper << kilde.chopped(1);
+        else
+            k.filer << kilde;
+    }
+    return k;
 }
 
-}  // namespace
-
-QStringList rydAfbrudte(const QString& mappe)
+QStringList afbrudte(const QString& mappe)
 {
-    QStringList beskeder;
-    for (const QFileInfo& fil : QDir(mappe).entryInfoList({QStringLiteral("*.txt")}, QDir::Files)) {
-        const QStringList linjer = platform::readTextLines(fil.filePath()).value_or(QStringList());
-        if (koerer(ejer(linjer.value(0))))
-            continue;
-        if (const QString besked = rydPost(fil.filePath(), linjer); !besked.isEmpty())
-            beskeder << besked;
-    }
-    return beskeder;
+    QStringList filer;
+    for (const QFileInfo& fil : QDir(mappe).entryInfoList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
+        if (!koerer(ejer(platform::readTextLines(fil.filePath()).value_or(QStringList()).value(0))))
+            filer << fil.filePath();
+    return filer;
+}
+
+QString besked(const Kopiering& k)
+{
+    const qsizetype antal = k.mapper.size() + k.filer.size();
+    QString tekst = QStringLiteral("Den seneste %1 blev afbrudt, før den var færdig.\rDestination: ")
+                        .arg(k.flyt ? QStringLiteral("flytning") : QStringLiteral("kopiering"))
+        + k.dest
+        + QStringLiteral("\rDer skulle %1 %2 %3.")
+              .arg(k.flyt ? QStringLiteral("flyttes") : QStringLiteral("kopieres"))
+              .arg(antal)
+              .arg(antal == 1 ? QStringLiteral("element") : QStringLiteral("elementer"));
+    if (k.kanFortsaettes)
+        return tekst
+            + QStringLiteral("\r\"Fortsæt kopieringen\" kopierer det, der ikke nåede frem. \"OK\" fjerner de ufærdige "
+                             "kopier; se så efter i destinationen, hvad der nåede frem.");
+    return tekst + QStringLiteral("\rDe ufærdige kopier fjernes. Se efter i destinationen, hvad der nåede frem, og "
+                                  "kopier resten igen.");
+}
+
+int ryd(const QString& fil)
+{
+    const std::optional<Kopiering> k = laes(fil);
+    fjern(fil);
+    if (!k)
+        return -1;
+    int fjernet = 0;
+    hverUfaerdig(*k, [&fjernet](const QFileInfo& ufaerdig) {
+        if (platform::sletTrae(QFile::encodeName(ufaerdig.filePath())) == 0)
+            ++fjernet;
+    });
+    return fjernet;
+}
+
+std::optional<Kopiering> overtag(const QString& fil, QList<QByteArray>& overtagne)
+{
+    std::optional<Kopiering> k = laes(fil);
+    fjern(fil);
+    if (!k)
+        return std::nullopt;
+    const QString gammelt = platform::midlertidigtMaerke(k->pid);
+    const QString nyt = platform::midlertidigtMaerke(QCoreApplication::applicationPid());
+    hverUfaerdig(*k, [&](const QFileInfo& ufaerdig) {
+        const QByteArray sti = QFile::encodeName(ufaerdig.filePath());
+        if (!ufaerdig.isDir() || ufaerdig.isSymLink()) {
+            platform::sletTrae(sti);
+            return;
+        }
+        const QByteArray ny = sti.chopped(QFile::encodeName(gammelt).size()) + QFile::encodeName(nyt);
+        if (::rename(sti.constData(), ny.constData()) == 0)
+            overtagne << ny;
+        else
+            platform::sletTrae(sti);
+    });
+    k->pid = QCoreApplication::applicationPid();
+    return k;
 }
 
 }  // namespace kopijournal

@@ -6,6 +6,7 @@
 #include "app/programkontekst.h"
 #include "core/beskeder.h"
 #include "core/ikonslots.h"
+#include "core/kopijournal.h"
 #include "core/stoerrelser.h"
 #include "explorer/operationstilstand.h"
 #include "explorer/sider/sidedele.h"
@@ -60,6 +61,7 @@ void Klipbordsforbindelse::byg()
     PasteObj->onLoadLister = [this] { loadListerne(); };
     PasteObj->onPasteElements = [this](bool ok) { lukKlipbordKontrol(ok); };
     connect(&tilstand, &Operationstilstand::stopBedt, PasteObj, &TPasteObjekt::stop);
+    connect(PasteObj, &TPasteCompo::pauseAendret, &tilstand, &Operationstilstand::holdAktivitet);
     const auto handling = [&](const char* navn, const QString& tekst, const QString& hint, const QKeySequence& genvej,
                               std::function<void()> udfoer) {
         QAction* action = nyHandling(vaert, navn, hint, genvej, std::move(udfoer));
@@ -94,16 +96,31 @@ void Klipbordsforbindelse::PasteExecute()
         main.beskeder()->sig(QStringLiteral("Der er ingen elementer i Klipbordet.\rVælg elementer og prøv igen."));
         return;
     }
-    tilstand.langOperation(1, [this] {
+    const bool flyt = metodeX.FlytElementer();
+    saetInd(flyt, main.folders.kopieringsDir + vaert.stifinder().windowTitle() + QStringLiteral(".txt"),
+            [this, flyt] { flyt ? PasteObj->PasteCutElementer() : PasteObj->PasteElementer(); });
+}
+
+void Klipbordsforbindelse::fortsaetKopiering(const QString& fil)
+{
+    const std::optional<kopijournal::Kopiering> kopiering = kopijournal::laes(fil);
+    if (!kopiering)
+        return;
+    // The continued paste keeps its record under the name it had, beside any other record.
+    saetInd(kopiering->flyt, fil, [this, fil] { PasteObj->Fortsaet(fil); });
+}
+
+void Klipbordsforbindelse::saetInd(bool flyt, const QString& journal, const std::function<void()>& koer)
+{
+    tilstand.langOperation(1, [=, this] {
         const StifinderIndstillinger& opt = vaert.indstillinger();
-        const QString navn = vaert.stifinder().windowTitle();
         PasteObj->IntSpm = opt.spmBox;
         PasteObj->IntPasteMetode = opt.resultBox;
         PasteObj->CloseBoxAfter = opt.LukCheck;
-        PasteObj->setBoxCaption(navn);
-        PasteObj->setJournal(main.folders.kopieringsDir + navn + QStringLiteral(".txt"));
-        const bool flyt = metodeX.FlytElementer();
-        flyt ? PasteObj->PasteCutElementer() : PasteObj->PasteElementer();
+        PasteObj->setBoxCaption(vaert.stifinder().windowTitle());
+        PasteObj->setJournal(journal);
+        PasteObj->setKontroller(opt.kontrollerCheck);
+        koer();
         tilstand.optag(flyt ? Historikpost::Art::Flyt : Historikpost::Art::Kopi, PasteObj->udfoerte());
         // The destination changed also when not everything arrived.
         if (PasteObj->paabegyndt() && opt.opdaterCheck && !tilstand.lukEfterOperation()) {

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 
 class Operationstilstand;
 class Programkontekst;
@@ -54,6 +55,7 @@ public:
     int klipbordselementer() const override;
     bool annullerKlipbord(bool mapper, bool filer) override;
     void beregnKlipbordStoerrelse() override;
+    void fortsaetKopiering(const QString& fil) override;
     bool funktionerTilladt() const override;
     void visKlipbordAendret() override;
     bool overfoerKlipbordsdata() override;
@@ -74,6 +76,9 @@ private:
     // The paste engine's events: load its lists and destination; the user's answer to its question.
     void loadListerne();
     void lukKlipbordKontrol(bool ok);
+    // Runs a paste (koer) with the window's options, its record kept in journal, and records it
+    // in the history.
+    void saetInd(bool flyt, const QString& journal, const std::function<void()>& koer);
     void visKlipbordside(int side);
 
     Sidevaert& vaert;

@@ -49,13 +49,18 @@ void Operationstilstand::setAktivitetsNr(int aendring, int art)
 {
     antal += aendring;
     tilladt = antal <= 0;
-    AktivitetBoks->setMaximum(tilladt ? 1 : 0);
+    holdAktivitet(tilladt);
+    Q_EMIT aktivitetAendret(art);
+}
+
+void Operationstilstand::holdAktivitet(bool holdt)
+{
+    AktivitetBoks->setMaximum(holdt ? 1 : 0);
     // The style animates a busy bar and stops only when it paints one with progress, which an
     // empty idle bar never has: the animation would redraw the idle bar sixty times a second.
     // Ending it here lets the style start a new one for the next busy state.
-    if (tilladt)
+    if (holdt)
         qDeleteAll(AktivitetBoks->findChildren<QAbstractAnimation*>(Qt::FindDirectChildrenOnly));
-    Q_EMIT aktivitetAendret(art);
 }
 
 void Operationstilstand::visResultat(const QString& tekst)

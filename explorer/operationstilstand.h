@@ -27,6 +27,8 @@ public:
     // finished paste, 2 a finished delete.
     void langOperation(int art, const std::function<void()>& arbejde);
     void setAktivitetsNr(int antal, int art);
+    // An operation is held (paused) or goes on: the busy bar rests while it is held.
+    void holdAktivitet(bool holdt);
     // Tells the result of an operation in the information box, when "Besked" is on.
     void visResultat(const QString& tekst);
 

@@ -46,3 +46,25 @@ bool gemStifinderOpt(const QString& fil, const StifinderIndstillinger& s)
 {
     return platform::writeTextLines(fil, optionLinjer(linjeRegler, s));
 }
+
+QString flereIndstillingerFil(const QString& fil)
+{
+    return fil.endsWith(QStringLiteral(".txt")) ? fil.chopped(4) + QStringLiteral(".flere") : fil + QStringLiteral(".flere");
+}
+
+namespace {
+
+const QString kontrollerNavn = QStringLiteral("kontrollerKopier=");
+
+}  // namespace
+
+void hentFlereIndstillinger(const QString& fil, StifinderIndstillinger& s)
+{
+    const QStringList linjer = platform::readTextLines(flereIndstillingerFil(fil)).value_or(QStringList());
+    s.kontrollerCheck = linjer.contains(kontrollerNavn + u'1');
+}
+
+bool gemFlereIndstillinger(const QString& fil, const StifinderIndstillinger& s)
+{
+    return platform::writeTextLines(flereIndstillingerFil(fil), {kontrollerNavn + (s.kontrollerCheck ? u'1' : u'0')});
+}

@@ -29,6 +29,8 @@ struct StifinderIndstillinger {
     bool tabVisCheck2 = true;                 // 22: "Favoritter"
     bool tabVisCheck3 = true;                 // 23: "Fil og mappenavne"
     bool tabVisCheck0 = true;                 // 24: "Besøgte mapper"
+    // Beyond the 24 lines, in the file of further options:
+    bool kontrollerCheck = false;             // each copy read back and compared after a paste
 
     bool operator==(const StifinderIndstillinger&) const = default;
 };
@@ -47,3 +49,10 @@ bool hentStifinderOpt(const QString& fil, StifinderIndstillinger& s);
 
 // Replaces the option file with the 24 lines; false when it could not be written.
 bool gemStifinderOpt(const QString& fil, const StifinderIndstillinger& s);
+
+// The options that came after the 24 lines live in a file of their own beside the option file
+// ("Stifinder 1.txt" has "Stifinder 1.flere"), one "navn=værdi" per line, so the 24-line file
+// stays as it always was. A missing file or line leaves an option as designed.
+QString flereIndstillingerFil(const QString& fil);
+void hentFlereIndstillinger(const QString& fil, StifinderIndstillinger& s);
+bool gemFlereIndstillinger(const QString& fil, const StifinderIndstillinger& s);

@@ -136,6 +136,7 @@ void Twinform::HentOpt()
     // A file that is there but could not be read whole is kept before it is written over.
     if (!hentStifinderOpt(optFilnavn, opt))
         indstillingsfejl = platform::ulaeseligIndstillingsfil(platform::gemUlaeseligFil(optFilnavn));
+    hentFlereIndstillinger(optFilnavn, opt);
     binder->vis();
 }
 
@@ -147,8 +148,11 @@ void Twinform::GemOpt()
         opt.mappeStrukturBredde = MappeStruktur->width();
     opt.winBogSide = winBog->currentIndex();
     opt.favoritBogSide = favoritBog->currentIndex();
-    if (!gemStifinderOpt(optFilnavn, opt))
-        main.beskeder()->sig(QStringLiteral("Indstillingerne kunne ikke gemmes i filen:\n") + optFilnavn);
+    const QString ikkeGemt = !gemStifinderOpt(optFilnavn, opt)        ? optFilnavn
+                             : !gemFlereIndstillinger(optFilnavn, opt) ? flereIndstillingerFil(optFilnavn)
+                                                                       : QString();
+    if (!ikkeGemt.isEmpty())
+        main.beskeder()->sig(QStringLiteral("Indstillingerne kunne ikke gemmes i filen:\n") + ikkeGemt);
 }
 
 void Twinform::FormActivate()

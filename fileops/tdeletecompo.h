@@ -27,7 +27,7 @@ public:
     bool bekraeftSletning(const QStringList& filer, const QStringList& mapper, bool tilPapirkurv) override;
     // A deletion neither copies nor meets names that exist.
     bool bekraeftKopi(const QString&, bool, const QStringList&, const QStringList&) override { return false; }
-    Konfliktsvar konflikt(const QString&) override { return {}; }
+    Konfliktsvar konflikt(const QString&, const QString&) override { return {}; }
 
 protected:
     const Filoperation& operation() const override { return motor; }

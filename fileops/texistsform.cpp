@@ -1,9 +1,11 @@
 #include "fileops/texistsform.h"
 
 #include "boxes/modalseam.h"
+#include "fileops/filsammenligning.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +18,7 @@ TExistsForm::TExistsForm(QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::WindowStaysOnTopHint)
     , dirEdit(new QLineEdit(this))
     , filEdit(new QLineEdit(this))
+    , sammenligning(new Filsammenligning(this))
     , resultBox(new QButtonGroup(this))
     , checkOverskriv(new QCheckBox(QStringLiteral("Overskriv dette element"), this))
 {
@@ -31,6 +34,7 @@ TExistsForm::TExistsForm(QWidget* mainWindow)
     layout->addWidget(dirEdit);
     layout->addWidget(new QLabel(QStringLiteral("Filnavn"), this));
     layout->addWidget(filEdit);
+    layout->addWidget(sammenligning);
     auto* tekst = new QLabel(QStringLiteral("Hvis der findes filer eller mapper med samme navn, hvad skal der så gøres?"), this);
     tekst->setWordWrap(true);
     layout->addWidget(tekst);
@@ -54,10 +58,12 @@ TExistsForm::TExistsForm(QWidget* mainWindow)
     layout->addWidget(ok, 0, Qt::AlignRight);
 }
 
-int TExistsForm::spoerg(const QString& mappe, const QString& fil, bool& overskriv)
+int TExistsForm::spoerg(const QString& kilde, const QString& target, bool& overskriv)
 {
-    dirEdit->setText(mappe);
-    filEdit->setText(fil);
+    const QFileInfo info(target);
+    dirEdit->setText(info.path());
+    filEdit->setText(info.fileName());
+    sammenligning->vis(kilde, target);
     checkOverskriv->setChecked(resultBox->checkedId() == SpoergHverGang);
     modalseam::exec(*this);
     overskriv = checkOverskriv->isChecked();

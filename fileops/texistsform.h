@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class Filsammenligning;
 class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
@@ -15,13 +16,14 @@ public:
 
     explicit TExistsForm(QWidget* mainWindow);
 
-    // Shows the folder and file in question; the chosen method, and in overskriv whether this
-    // element is to be overwritten.
-    int spoerg(const QString& mappe, const QString& fil, bool& overskriv);
+    // Shows the folder and name of target, and the element kilde that would replace it beside
+    // it; the chosen method, and in overskriv whether this element is to be overwritten.
+    int spoerg(const QString& kilde, const QString& target, bool& overskriv);
 
 private:
     QLineEdit* dirEdit;
     QLineEdit* filEdit;
+    Filsammenligning* sammenligning;
     QButtonGroup* resultBox;
     QCheckBox* checkOverskriv;
 };

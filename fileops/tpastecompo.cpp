@@ -10,6 +10,7 @@
 #include "fileops/tprogressform.h"
 
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,7 @@ TPasteCompo::TPasteCompo(const QString& optMappe, QWidget* mainWindow, QObject* 
 {
     setBeskeder(FBeskeder.get());
     connect(FProgressBox->stopButton, &QPushButton::clicked, this, [this] { motor.stop(); });
+    connect(FProgressBox->pauseButton, &QPushButton::clicked, this, [this] { pause(!holdt); });
 }
 
 TPasteCompo::~TPasteCompo()
@@ -72,11 +74,10 @@ bool TPasteCompo::bekraeftKopi(const QString& dest, bool flyt, const QStringList
 // The delete pass of a move was confirmed with the move.
 bool TPasteCompo::bekraeftSletning(const QStringList&, const QStringList&, bool) { return true; }
 
-Filspoergsmaal::Konfliktsvar TPasteCompo::konflikt(const QString& target)
+Filspoergsmaal::Konfliktsvar TPasteCompo::konflikt(const QString& source, const QString& target)
 {
-    const QFileInfo info(target);
     Konfliktsvar svar;
-    svar.metode = FSpmHandling->spoerg(info.path(), info.fileName(), svar.overskriv);
+    svar.metode = FSpmHandling->spoerg(source, target, svar.overskriv);
     return svar;
 }
 
@@ -133,6 +134,45 @@ void TPasteCompo::optaellingSlut(Fase fase)
 }
 
 void TPasteCompo::filProcent(int procent) { saetBjaelke(FProgressBox->pBar, procent); }
+
+void TPasteCompo::pause(bool holdes)
+{
+    const bool aendret = holdt != holdes;
+    holdt = holdes;
+    FProgressBox->pauseButton->setText(holdt ? QStringLiteral("Fortsæt") : QStringLiteral("Pause"));
+    if (!holdt && venter)
+        venter->quit();
+    if (aendret)
+        Q_EMIT pauseAendret(holdt);
+}
+
+void TPasteCompo::faseBegynder(Fase fase)
+{
+    pause(false);
+    TFremgangsCompo::faseBegynder(fase);
+}
+
+void TPasteCompo::mellemrum()
+{
+    TFremgangsCompo::mellemrum();
+    if (holdt && !venter && !motor.stoppet())
+        vent();
+}
+
+void TPasteCompo::standses() { pause(false); }
+
+void TPasteCompo::vent()
+{
+    QLabel* info = FProgressBox->LabelInfo;
+    const QString foer = info->text();
+    info->setText(QStringLiteral("Sat på pause"));
+    visFremgang();
+    QEventLoop loop;
+    venter = &loop;
+    loop.exec();
+    venter = nullptr;
+    info->setText(foer);
+}
 
 void TPasteCompo::ikkeOverskrevne(int antal)
 {

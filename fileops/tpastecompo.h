@@ -8,6 +8,7 @@
 #include <memory>
 
 class BoksBeskeder;
+class QEventLoop;
 class TExistsForm;
 class Tinfform;
 class Tkopieringsform;
@@ -43,8 +44,20 @@ public:
 
     // The file that records a copy while it runs (see Kopimotor::journal).
     void setJournal(const QString& fil) { motor.journal = fil; }
-    // Stops the operation at its next step.
+    // Whether each copied file is read back and compared (see Kopimotor::kontroller).
+    void setKontroller(bool kontroller) { motor.kontroller = kontroller; }
+    // Stops the operation at its next step, also from a pause.
     void stop() { motor.stop(); }
+    // Holds the copy between two blocks of a file until it is continued or stopped; the progress
+    // window says so and its button reads "Fortsæt". Nothing runs while it is held.
+    void pause(bool holdes);
+    bool paaPause() const { return holdt; }
+
+Q_SIGNALS:
+    // The copy is held, or goes on.
+    void pauseAendret(bool holdt);
+
+public:
     // Elements left as they were by the method.
     int ikkePastede() const { return motor.ikkePastede; }
     // Whether the last operation ran (was not declined), and whether all of it arrived.
@@ -56,7 +69,7 @@ public:
     // The engine's questions, answered by the dialogs.
     bool bekraeftKopi(const QString& dest, bool flyt, const QStringList& filer, const QStringList& mapper) override;
     bool bekraeftSletning(const QStringList& filer, const QStringList& mapper, bool tilPapirkurv) override;
-    Konfliktsvar konflikt(const QString& target) override;
+    Konfliktsvar konflikt(const QString& source, const QString& target) override;
 
     // The progress window follows the copy; the delete window the delete pass of a move.
     void optaellingBegynder(Fase fase, const QStringList& mapper, const QString& tekst) override;
@@ -64,6 +77,9 @@ public:
     void optaellingSlut(Fase fase) override;
     void filProcent(int procent) override;
     void ikkeOverskrevne(int antal) override;
+    void faseBegynder(Fase fase) override;
+    void mellemrum() override;
+    void standses() override;
 
 protected:
     const Filoperation& operation() const override { return motor; }
@@ -75,10 +91,15 @@ protected:
     Kopimotor motor{*this, *this};
 
 private:
+    // Waits, without using the processor, until the pause ends.
+    void vent();
+
     QPointer<Tkopieringsform> FSpmCopyBox;
     QPointer<Tprogressform> FProgressBox;
     QPointer<TExistsForm> FSpmHandling;
     QPointer<Tspform> FSpmBox;
     QPointer<Tinfform> FInfoBox;
     std::unique_ptr<BoksBeskeder> FBeskeder;
+    bool holdt = false;
+    QEventLoop* venter = nullptr;
 };

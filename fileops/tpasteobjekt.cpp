@@ -1,6 +1,7 @@
 #include "fileops/tpasteobjekt.h"
 
 #include "boxes/tspform.h"
+#include "core/kopijournal.h"
 
 #include <QCheckBox>
 
@@ -42,5 +43,12 @@ bool TPasteObjekt::PasteCutElementer()
 bool TPasteObjekt::KopierFraLister() { return motor.kopierFraLister(opgave()); }
 
 bool TPasteObjekt::DeleteFraLister() { return motor.sletFraLister(opgave()); }
+
+bool TPasteObjekt::Fortsaet(const QString& fil)
+{
+    const std::optional<kopijournal::Kopiering> kopiering = kopijournal::laes(fil);
+    ConstDest = kopiering ? kopiering->dest : QString();
+    return motor.fortsaet(fil);
+}
 
 QString TPasteObjekt::getResult() const { return motor.resultat(); }

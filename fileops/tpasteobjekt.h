@@ -14,6 +14,9 @@ public:
     bool PasteCutElementer();
     bool KopierFraLister();
     bool DeleteFraLister();
+    // Continues the interrupted paste of the record fil (see Kopimotor::fortsaet); ConstDest
+    // becomes its destination.
+    bool Fortsaet(const QString& fil);
     // The last copy's summary for the explorer's notice, such as "5 filer: 1,50 MB".
     QString getResult() const;
 

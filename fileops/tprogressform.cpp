@@ -1,5 +1,6 @@
 #include "fileops/tprogressform.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +30,7 @@ Tprogressform::Tprogressform(QWidget* mainWindow)
     , pBarAktiv(bjaelke("pBarAktiv", this))
     , infoBar(new QStatusBar(this))
     , infoBarAntal(new QLabel(QStringLiteral("0"), this))
+    , pauseButton(new QPushButton(QStringLiteral("Pause"), this))
     , stopButton(new QPushButton(QStringLiteral("Stop"), this))
     , destinationEdit(new QLineEdit(this))
     , kildeLabel(new QLabel(QStringLiteral("Kildemapper"), this))
@@ -40,6 +42,8 @@ Tprogressform::Tprogressform(QWidget* mainWindow)
     infoBar->setSizeGripEnabled(false);
     infoBar->addWidget(new QLabel(QStringLiteral(" Indlæste mapper"), infoBar));
     infoBar->addWidget(infoBarAntal, 1);
+    pauseButton->setObjectName(QStringLiteral("pauseButton"));
+    pauseButton->setToolTip(QStringLiteral("Hold kopieringen an mellem to blokke og fortsæt den senere."));
     stopButton->setObjectName(QStringLiteral("stopButton"));
     stopButton->setToolTip(QStringLiteral("Stop processen på eget ansvar.\r\nKopieringen er muligvist ikke gennemført."));
     destinationEdit->setObjectName(QStringLiteral("destinationEdit"));
@@ -57,7 +61,11 @@ Tprogressform::Tprogressform(QWidget* mainWindow)
     kolonne->addWidget(kildeLabel);
     kolonne->addWidget(listbox, 1);
     kolonne->addWidget(infoLabel);
-    kolonne->addWidget(stopButton, 0, Qt::AlignRight);
+    auto* knapper = new QHBoxLayout;
+    knapper->addStretch();
+    knapper->addWidget(pauseButton);
+    knapper->addWidget(stopButton);
+    kolonne->addLayout(knapper);
     kolonne->addWidget(infoBar);
 }
 

@@ -8,7 +8,7 @@ class QPushButton;
 class QStatusBar;
 
 // The progress window of a copy: the file in hand, the whole operation, the counting of the
-// source folders, and Stop.
+// source folders, Pause (which becomes "Fortsæt" while the copy is held) and Stop.
 class Tprogressform : public TFremgangsform {
     Q_OBJECT
 public:
@@ -21,6 +21,7 @@ public:
     QProgressBar* pBarAktiv;
     QStatusBar* infoBar;
     QLabel* infoBarAntal;
+    QPushButton* pauseButton;
     QPushButton* stopButton;
     QLineEdit* destinationEdit;
     QLabel* kildeLabel;

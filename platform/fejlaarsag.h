@@ -9,6 +9,8 @@ namespace platform {
 constexpr int SaerligFil = -2;
 // The cause of a source a move kept because its copy no longer stands where it arrived.
 constexpr int KopiForsvundet = -3;
+// The cause of a copy that, read back from the drive, was not the same as its original.
+constexpr int KopiUlig = -5;
 // The cause of an element whose name is not valid text (UTF-8): it cannot be reached by it.
 constexpr int UlaeseligtNavn = -4;
 

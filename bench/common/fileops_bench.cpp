@@ -4,6 +4,8 @@
 //   paste_bench copy-sparse ROOT        a 2 GiB file holding four MiB of data, against cp
 //   paste_bench move-xdev ROOT OTHER    that tree moved to another file system, against mv
 //   paste_bench stop-latency ROOT       milliseconds from Stop to the end of a 1 GiB copy
+//   paste_bench copy-verify ROOT        the copy-tree and copy-large data, each copy read back and
+//                                       compared, against cp followed by diff -rq (the tree) and cmp
 #include "boxes/modalseam.h"
 #include "bench/common/median.h"
 #include "boxes/boksbeskeder.h"
@@ -197,6 +199,23 @@ int main(int argc, char** argv)
         udskrivRunder("copy-large", "cp:",
                       runderMs(forbered, [&] { koer(QStringLiteral("cp"), QStringList(filer) << maal); },
                                [&] { motor.saetInd({}, filer, maal, false); }, 7));
+    } else if (art == u"copy-verify") {
+        const QString trae = traeet(rod);
+        const QStringList filer = storeFiler(rod, 4, 256LL * 1024 * 1024);
+        const auto forbered = [&] {
+            tom(maal);
+            nulstilCache(filer);
+        };
+        const auto reference = [&] {
+            koer(QStringLiteral("cp"), {QStringLiteral("-r"), trae, maal});
+            koer(QStringLiteral("diff"), {QStringLiteral("-rq"), trae, maal + QStringLiteral("/trae")});
+            koer(QStringLiteral("cp"), QStringList(filer) << maal);
+            for (const QString& fil : filer)
+                koer(QStringLiteral("cmp"), {fil, maal + u'/' + QFileInfo(fil).fileName()});
+        };
+        motor.paste.setKontroller(true);
+        udskrivRunder("copy-verify", "cp + cmp:",
+                      runderMs(forbered, reference, [&] { motor.saetInd({trae}, filer, maal, false); }, 3));
     } else if (art == u"copy-sparse") {
         const QString fil = hulFil(rod);
         udskrivRunder("copy-sparse", "cp:",

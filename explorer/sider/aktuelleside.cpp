@@ -118,6 +118,8 @@ Aktuelleside::Aktuelleside(Programkontekst& main, Sidevaert& vaert, Klipbordsvae
         {"visKlipbordCheck", "Vis Klipbord", "Vis Klipbordet efter hver kopiering", &S::visKlipbordCheck},
         {"visIndstillingerCheck", "Gå til indstillinger", "Gå til indstillinger ved klip og kopiering",
          &S::visIndstillingerCheck},
+        {"kontrollerCheck", "Kontroller kopier efter sæt ind",
+         "Læs hver kopi tilbage fra drevet og sammenlign den med originalen", &S::kontrollerCheck},
     };
     const QHash<QString, std::pair<const char*, QString>> info = {
         {"DragDropCheck",
@@ -141,6 +143,10 @@ Aktuelleside::Aktuelleside(Programkontekst& main, Sidevaert& vaert, Klipbordsvae
         {"visIndstillingerCheck",
          {"klipInf", QStringLiteral("Åben altid siden med indstillinger for funktioner, når der "
                                     "klippes eller kopieres.")}},
+        {"kontrollerCheck",
+         {"KlipInf08", QStringLiteral("Efter \"Sæt ind\" læses hver kopieret fil tilbage fra drevet og sammenlignes "
+                                      "med originalen.\nEn kopi, der ikke er ens med originalen, fjernes og nævnes, "
+                                      "og ved flytning bevares originalen. Det tager længere tid.")}},
     };
     for (const auto& check : checks) {
         // The clipboard is shown after gathering as the box says, once the window has started.

@@ -21,8 +21,8 @@ public:
     virtual bool bekraeftKopi(const QString& dest, bool flyt, const QStringList& filer, const QStringList& mapper) = 0;
     // Before the lists are deleted: true to go on.
     virtual bool bekraeftSletning(const QStringList& filer, const QStringList& mapper, bool tilPapirkurv) = 0;
-    // A file of that name exists at the destination.
-    virtual Konfliktsvar konflikt(const QString& target) = 0;
+    // The element source is to go where target, of that name, exists already.
+    virtual Konfliktsvar konflikt(const QString& source, const QString& target) = 0;
     // A question with the check box "Gør det samme med alle".
     virtual Beskeder::Svar spoergOmAlle(const QString& tekst) = 0;
 };
@@ -52,6 +52,8 @@ public:
     virtual void ikkeOverskrevne(int antal) = 0;
     // A moment for the windows to repaint and for Stop to be seen; called between small steps.
     virtual void mellemrum() = 0;
+    // The operation was asked to stop: whoever holds it (a pause) lets it go on to its end.
+    virtual void standses() {}
 };
 
 // What the copy, move and delete operations share: the numbers, Stop, the count of a deletion
@@ -76,7 +78,11 @@ public:
 
     Tal tal;
     // Asks the operation to stop at its next step.
-    void stop() { stopAnmodet = true; }
+    void stop()
+    {
+        stopAnmodet = true;
+        fremgang.standses();
+    }
     // Stops every operation of the program, as Stop does (the program closes on a signal).
     static void stopAlle();
     bool stoppet() const { return stopAnmodet; }

@@ -6,9 +6,12 @@
 #include "platform/filecopy.h"
 #include "platform/filedelete.h"
 #include "platform/filesystem.h"
+#include "platform/kopikontrol.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cstdlib>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -30,8 +33,75 @@ void Kopimotor::nyOperation(const Opgave& opgave)
     sletningFejlede = false;
     ikkeAnkomne.clear();
     andetDrev = false;
-    afvisAlle = false;
-    alleValgt = false;
+    afvisAlle = opgave.mappesvar == 2;
+    alleValgt = opgave.mappesvar != 0;
+    fortsat = opgave.fortsat;
+}
+
+void Kopimotor::begyndJournal(const Opgave& opgave, bool flyt)
+{
+    journalfoert = opgave;
+    journalFlyt = flyt;
+    journalfoer();
+}
+
+void Kopimotor::journalfoer()
+{
+    if (journal.isEmpty())
+        return;
+    kopijournal::Kopiering kopiering{journalfoert.dest, journalfoert.mapper, journalfoert.filer, qint64(::getpid())};
+    kopiering.flyt = journalFlyt;
+    kopiering.metode = metode;
+    kopiering.mappesvar = afvisAlle ? 2 : alleValgt ? 1 : 0;
+    kopijournal::skriv(journal, kopiering);
+}
+
+void Kopimotor::slutJournal()
+{
+    if (!journal.isEmpty())
+        kopijournal::fjern(journal);
+}
+
+bool Kopimotor::fortsaet(const QString& fil)
+{
+    const std::optional<kopijournal::Kopiering> record = kopijournal::laes(fil);
+    if (!record || !record->kanFortsaettes)
+        return false;
+    overtagne.clear();
+    const std::optional<kopijournal::Kopiering> k = kopijournal::overtag(fil, overtagne);
+    if (!k)
+        return false;
+    Opgave opgave{k->dest, k->mapper, k->filer, SpoergAldrig, k->metode, true, k->mappesvar};
+    if (k->flyt) {
+        const auto forsvundet = [](const QString& kilde) { return !platform::entryExists(kilde); };
+        opgave.mapper.removeIf(forsvundet);
+        opgave.filer.removeIf(forsvundet);
+    }
+    const bool ok = k->flyt ? flyt(opgave) : kopier(opgave);
+    // A hidden folder taken over whose source is gone, or that the paste did not reach.
+    for (const QByteArray& sti : std::as_const(overtagne))
+        platform::sletTrae(sti);
+    overtagne.clear();
+    return ok;
+}
+
+bool Kopimotor::ankomFoer(const QByteArray& kilde, const QByteArray& maal) const
+{
+    struct stat k, m;
+    if (::lstat(kilde.constData(), &k) != 0 || ::lstat(maal.constData(), &m) != 0
+        || (k.st_mode & S_IFMT) != (m.st_mode & S_IFMT))
+        return false;
+    if (S_ISLNK(k.st_mode)) {
+        char a[4096], b[4096];
+        const ssize_t la = ::readlink(kilde.constData(), a, sizeof a);
+        const ssize_t lb = ::readlink(maal.constData(), b, sizeof b);
+        return la >= 0 && la == lb && std::equal(a, a + la, b);
+    }
+    // A file system with coarse times (whole or even seconds) keeps no nanoseconds.
+    const bool groveTider = m.st_mtim.tv_nsec == 0 && k.st_mtim.tv_nsec != 0;
+    const bool sammeTid = groveTider ? std::abs(qint64(k.st_mtim.tv_sec) - qint64(m.st_mtim.tv_sec)) < 2
+                                     : k.st_mtim.tv_sec == m.st_mtim.tv_sec && k.st_mtim.tv_nsec == m.st_mtim.tv_nsec;
+    return S_ISREG(k.st_mode) && k.st_size == m.st_size && sammeTid;
 }
 
 bool Kopimotor::klar(const Opgave& opgave, bool flyt)
@@ -96,10 +166,12 @@ bool Kopimotor::kopier(Opgave& opgave)
     nyOperation(opgave);
     if (!klar(opgave, false))
         return false;
+    begyndJournal(opgave, false);
     optael(opgave);
     fremgang.faseBegynder(Filfremgang::Fase::Kopiering);
     kopierListerne(opgave);
     fremgang.faseSlut(Filfremgang::Fase::Kopiering);
+    slutJournal();
     return fuldfoert();
 }
 
@@ -113,7 +185,7 @@ bool Kopimotor::kopierFraLister(const Opgave& opgave)
     return ikkePastede == 0 && ikkeKopierede == 0;
 }
 
-bool Kopimotor::bestemMaal(QByteArray& maal, bool& erstat)
+bool Kopimotor::bestemMaal(const QByteArray& kilde, QByteArray& maal, bool& erstat)
 {
     erstat = metode == Overskriv;
     // "Overskriv ikke" needs no look: the copy is made exclusively and leaves an existing target be.
@@ -130,10 +202,12 @@ bool Kopimotor::bestemMaal(QByteArray& maal, bool& erstat)
     }
     if (!findes)
         return true;
-    const Filspoergsmaal::Konfliktsvar svar = spoergsmaal.konflikt(QFile::decodeName(maal));
+    const Filspoergsmaal::Konfliktsvar svar = spoergsmaal.konflikt(QFile::decodeName(kilde), QFile::decodeName(maal));
     metode = svar.metode;
-    if (metode != Spoerg)
-        return bestemMaal(maal, erstat);
+    if (metode != Spoerg) {
+        journalfoer();
+        return bestemMaal(kilde, maal, erstat);
+    }
     erstat = svar.overskriv;
     if (!svar.overskriv)
         ++ikkePastede;
@@ -156,8 +230,19 @@ Kopimotor::Kopiudfald Kopimotor::kopierFil(const QByteArray& source, const QByte
     };
     int fejl = 0;
     const platform::KopiResultat resultat = platform::kopierFil(source, target, erstat, filFremgang, &fejl, skjult);
-    if (resultat == platform::KopiResultat::Kopieret)
-        return Kopiudfald::Kopieret;
+    if (resultat == platform::KopiResultat::Kopieret) {
+        struct stat st;
+        if (!kontroller || ::lstat(source.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            return Kopiudfald::Kopieret;
+        fejl = platform::kontrollerKopi(source, target);
+        if (fejl == 0)
+            return Kopiudfald::Kopieret;
+        // A copy that is not its original is never left under its name.
+        ::unlink(target.constData());
+        sidsteFejl = fejl;
+        ++ikkeKopierede;
+        return Kopiudfald::IkkeKopieret;
+    }
     if (resultat == platform::KopiResultat::Fejl && fejl == EEXIST && !erstat) {
         ++ikkePastede;
         return Kopiudfald::Udeladt;
@@ -213,8 +298,13 @@ int Kopimotor::kopierTilMappe(const QByteArray& source, const QByteArray& target
     if (::lstat(source.constData(), &kildeStat) != 0)
         return errno;
     const QByteArray lav = iSkjult ? target : platform::midlertidigtNavn(target);
-    if (::mkdir(lav.constData(), 0700) != 0)
-        return errno;
+    // A paste that is continued fills the hidden folder it took over.
+    struct stat overtaget;
+    if (::mkdir(lav.constData(), 0700) != 0) {
+        if (!(fortsat && errno == EEXIST && ::lstat(lav.constData(), &overtaget) == 0 && S_ISDIR(overtaget.st_mode)))
+            return errno;
+        overtagne.removeOne(lav);
+    }
     helt = kopierMappe(source, lav, endelig, true);
     platform::saetMappeEgenskaber(lav, kildeStat);
     if (iSkjult || platform::renameNoReplace(lav, target))
@@ -272,10 +362,15 @@ bool Kopimotor::kopierMappe(const QByteArray& source, const QByteArray& target, 
             continue;
         }
         bool erstat = false;
-        // The copy tells the size; a file left out or not copied is looked at for it.
+        // The copy tells the size; a file left out, not copied or there already is looked at for it.
         qint64 stoerrelse = -1;
         Kopiudfald udfald = Kopiudfald::Udeladt;
-        if (bestemMaal(maal, erstat))
+        if (fortsat && ankomFoer(kilde, maal))
+            udfald = Kopiudfald::Kopieret;
+        // In a hidden folder of the paste, a file under its name is an unfinished copy of its own.
+        else if (fortsat && skjult)
+            udfald = kopierFil(kilde, maal, true, &stoerrelse, skjult);
+        else if (bestemMaal(kilde, maal, erstat))
             udfald = kopierFil(kilde, maal, erstat, &stoerrelse, skjult);
         if (udfald == Kopiudfald::Kopieret)
             husk(kilde, endelig + maal.mid(target.size()));
@@ -338,8 +433,6 @@ bool Kopimotor::destinationIKilden(const QString& source, const QString& destina
 
 void Kopimotor::kopierListerne(const Opgave& opgave)
 {
-    if (!journal.isEmpty())
-        kopijournal::skriv(journal, {opgave.dest, opgave.mapper + opgave.filer, qint64(::getpid())});
     for (int i = 0; i < opgave.mapper.size(); ++i) {
         const QString& source = opgave.mapper[i];
         if (destinationIKilden(source, opgave.dest))
@@ -364,7 +457,9 @@ void Kopimotor::kopierListerne(const Opgave& opgave)
         tal.aktuel = source;
         QByteArray maal = QFile::encodeName(stiMed(opgave.dest, QFileInfo(source).fileName()));
         bool erstat = false;
-        const Kopiudfald udfald = bestemMaal(maal, erstat) ? kopierFil(kildeBytes(source), maal, erstat) : Kopiudfald::Udeladt;
+        const Kopiudfald udfald = fortsat && ankomFoer(kildeBytes(source), maal) ? Kopiudfald::Kopieret
+            : bestemMaal(kildeBytes(source), maal, erstat)                       ? kopierFil(kildeBytes(source), maal, erstat)
+                                                                                 : Kopiudfald::Udeladt;
         if (udfald == Kopiudfald::Kopieret) {
             husk(kildeBytes(source), maal);
             if (!huskAnkomne)
@@ -376,8 +471,6 @@ void Kopimotor::kopierListerne(const Opgave& opgave)
         if (ikkePastede > 0)
             fremgang.ikkeOverskrevne(ikkePastede);
     }
-    if (!journal.isEmpty())
-        kopijournal::fjern(journal);
     sigIkkeAnkomne(ikkeAnkomne);
 }
 

@@ -21,6 +21,12 @@ public:
         QStringList filer;
         int spm = SpoergAltid;
         int metode = OverskrivIkke;
+        // A paste continued after an interruption: a file that arrived then (the source's size
+        // and modification time, or a link to the same place) is not copied again, and a source
+        // of a move that is gone already arrived.
+        bool fortsat = false;
+        // The answer for all to replacing folders given before: 0 none, 1 yes, 2 no.
+        int mappesvar = 0;
     };
 
     using Filoperation::Filoperation;
@@ -33,6 +39,10 @@ public:
     // or was deleted.
     bool kopierFraLister(const Opgave& opgave);
     bool sletFraLister(const Opgave& opgave);
+    // Continues the interrupted paste of the record fil, which this process takes over: what
+    // arrived stays, the rest is copied (or moved) with the answers given before. False when the
+    // record cannot be read or continued, or when not everything arrived.
+    bool fortsaet(const QString& fil);
 
     // The method in force: the dialog's "for all" choices replace Spoerg for the rest.
     int metode = OverskrivIkke;
@@ -63,9 +73,19 @@ public:
     // The file that records a copy while it runs, so an interrupted one is found at the next
     // start; none when empty.
     QString journal;
+    // Each copied file is read back from the drive and compared with its original; a copy that
+    // differs is removed and reported, and a move keeps its source.
+    bool kontroller = false;
 
 private:
     void nyOperation(const Opgave& opgave);
+    // The record of the paste: written when it begins and whenever an answer for all is given,
+    // removed when it ends.
+    void begyndJournal(const Opgave& opgave, bool flyt);
+    void journalfoer();
+    void slutJournal();
+    // Whether kilde's copy at maal arrived in the run that was interrupted.
+    bool ankomFoer(const QByteArray& kilde, const QByteArray& maal) const;
     bool klar(const Opgave& opgave, bool flyt);
     // Counts the sources of a copy.
     void optael(const Opgave& opgave);
@@ -73,9 +93,9 @@ private:
 
     // Steps of a copy.
     enum class Kopiudfald { Kopieret, Udeladt, IkkeKopieret };
-    // Decides how a file is copied to maal, which may exist, by the method: false leaves it out;
-    // maal may become a free name, erstat tells whether an existing target is replaced.
-    bool bestemMaal(QByteArray& maal, bool& erstat);
+    // Decides how the file kilde is copied to maal, which may exist, by the method: false leaves
+    // it out; maal may become a free name, erstat tells whether an existing target is replaced.
+    bool bestemMaal(const QByteArray& kilde, QByteArray& maal, bool& erstat);
     // Copies one file; sidsteFejl receives the cause of a copy that did not arrive. skjult: the
     // target's folder is not visible under its name yet.
     Kopiudfald kopierFil(const QByteArray& source, const QByteArray& target, bool erstat, qint64* stoerrelse = nullptr,
@@ -111,7 +131,7 @@ private:
     bool flytPaaSammeDrev(QStringList& liste, bool mapper, const QString& dest);
     bool flytElement(const QString& source, bool mappe, const QString& dest);
     // The method for an existing target, asking when the method is to ask.
-    int metodeFor(const QString& target);
+    int metodeFor(const QString& source, const QString& target);
     bool maaMappeErstattes(const QString& source, const QString& target);
     // Puts source in the place of the existing target, which is removed only once source stands there.
     bool erstat(const QString& source, const QString& target);
@@ -129,4 +149,10 @@ private:
     bool andetDrev = false;
     bool afvisAlle = false;
     bool alleValgt = false;
+    bool fortsat = false;
+    // The hidden folders of an interrupted paste that this one took over and has not filled yet.
+    QList<QByteArray> overtagne;
+    // The paste the record tells of.
+    Opgave journalfoert;
+    bool journalFlyt = false;
 };

@@ -27,8 +27,10 @@ bool Kopimotor::flyt(Opgave& opgave)
     nyOperation(opgave);
     if (!klar(opgave, true))
         return false;
+    begyndJournal(opgave, true);
     optael(opgave);
     if (!flytPaaSammeDrev(opgave.mapper, true, opgave.dest) || !flytPaaSammeDrev(opgave.filer, false, opgave.dest)) {
+        slutJournal();
         sig(QStringLiteral("Der opstod en ukendt fejl.\r") + tal.aktuel + QStringLiteral(": ") + platform::fejlaarsag(flytFejl));
         return false;
     }
@@ -45,6 +47,7 @@ bool Kopimotor::flyt(Opgave& opgave)
                 kopi != ankommet.cend() && !platform::entryExists(source))
                 udfoerte.append(somEfterladt(source, QFile::decodeName(*kopi)));
     }
+    slutJournal();
     if (ikkePastede > 0)
         sig(QString::number(ikkePastede)
             + (ikkePastede == 1 ? QStringLiteral(" element blev ikke flyttede på grund af den valgte indstilling \"Overskriv ikke\".")
@@ -83,14 +86,16 @@ bool Kopimotor::flytPaaSammeDrev(QStringList& liste, bool mapper, const QString&
     return true;
 }
 
-int Kopimotor::metodeFor(const QString& target)
+int Kopimotor::metodeFor(const QString& source, const QString& target)
 {
     if (metode != Spoerg)
         return metode;
-    const Filspoergsmaal::Konfliktsvar svar = spoergsmaal.konflikt(target);
+    const Filspoergsmaal::Konfliktsvar svar = spoergsmaal.konflikt(source, target);
     metode = svar.metode;
-    if (metode != Spoerg)
+    if (metode != Spoerg) {
+        journalfoer();
         return metode;
+    }
     return svar.overskriv ? Overskriv : OverskrivIkke;
 }
 
@@ -103,10 +108,11 @@ bool Kopimotor::maaMappeErstattes(const QString& source, const QString& target)
             QStringLiteral("Der eksisterer allerede en mappe med navnet:\r") + target + u'\r'
             + QStringLiteral("Må denne mappe slettes og erstattes af den nye mappe?"));
         alleValgt = svar.alle;
-        if (!svar.ja) {
-            afvisAlle = svar.alle;
+        afvisAlle = svar.alle && !svar.ja;
+        if (svar.alle)
+            journalfoer();
+        if (!svar.ja)
             return false;
-        }
     }
     if (source.startsWith(delimKon(target))) {
         sig(QStringLiteral("Mappen\r") + target + u'\r'
@@ -156,7 +162,7 @@ bool Kopimotor::flytElement(const QString& source, bool mappe, const QString& de
     };
     if (!findes)
         return platform::renameNoReplace(source, target) && flyttet(target);
-    switch (metodeFor(target)) {
+    switch (metodeFor(source, target)) {
     case OverskrivIkke:
         ++ikkePastede;
         return true;

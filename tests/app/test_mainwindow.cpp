@@ -55,6 +55,7 @@ public:
     void visKlipbordAntal(const QString& mapper, const QString& filer) override { antal = {mapper, filer}; }
     void registrerElement(const QString& element) override { registreret.append(element); }
     void beregnKlipbordStoerrelse() override {}
+    void fortsaetKopiering(const QString&) override {}
     void gaaTilFil(const QString& fil) override { besoegt.append(fil); }
     void FormActivate() override { ++aktiveringer; }
     void showStrukturInfo() override { besoegt.append("strukturinfo"); }

@@ -70,7 +70,7 @@ void AndenStartTest::secondStartHandsOverItsFolderAndTouchesNothing()
     QVERIFY(startMedStifinder(entry));
     // A paste of this program runs: its record and unfinished copy must stay as they are.
     const QString journal = entry.mainform().folders.kopieringsDir + "Stifinder 1.txt";
-    QVERIFY(kopijournal::skriv(journal, {home / "C/z", {home / "C/x"}, qint64(::getpid())}));
+    QVERIFY(kopijournal::skriv(journal, {home / "C/z", {home / "C/x"}, {}, qint64(::getpid())}));
     home.write("C/z/.x" + platform::midlertidigtMaerke(::getpid()), "halv");
     const QStringList foer = oejebliksbillede(home.path());
 

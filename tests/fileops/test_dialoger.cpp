@@ -1,11 +1,14 @@
 #include "fileops/texistsform.h"
 #include "fileops/tkopieringsform.h"
 #include "boxes/modalseam.h"
+#include "core/stoerrelser.h"
 #include "platform/textfile.h"
 #include "tests/common/testhome.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDateTime>
+#include <QLocale>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +24,8 @@ private Q_SLOTS:
     void confirmationShowsWhatAndWhere();
     void widthRules();
     void conflictChoiceStaysAndSetsOverwrite();
+    void conflictShowsBothFiles_data();
+    void conflictShowsBothFiles();
 };
 
 void DialogerTest::confirmationShowsWhatAndWhere()
@@ -81,13 +86,69 @@ void DialogerTest::conflictChoiceStaysAndSetsOverwrite()
         return int(QDialog::Accepted);
     });
     bool overskriv = false;
-    QCOMPARE(form.spoerg("/m", "a.txt", overskriv), int(TExistsForm::SpoergHverGang));
+    QCOMPARE(form.spoerg("/k/a.txt", "/m/a.txt", overskriv), int(TExistsForm::SpoergHverGang));
     QVERIFY(overskriv);
-    QCOMPARE(form.spoerg("/m", "b.txt", overskriv), int(TExistsForm::OpretKopier));
+    QCOMPARE(form.spoerg("/k/b.txt", "/m/b.txt", overskriv), int(TExistsForm::OpretKopier));
     QVERIFY(!overskriv);
     // The choice stays for the next showing, with its check box.
-    QCOMPARE(form.spoerg("/m", "c.txt", overskriv), int(TExistsForm::OpretKopier));
+    QCOMPARE(form.spoerg("/k/c.txt", "/m/c.txt", overskriv), int(TExistsForm::OpretKopier));
     QCOMPARE(overskrivVedVisning, QList<bool>({true, true, false}));
+}
+
+void DialogerTest::conflictShowsBothFiles_data()
+{
+    QTest::addColumn<QByteArray>("ny");
+    QTest::addColumn<int>("nyAlder");  // seconds before now
+    QTest::addColumn<QByteArray>("der");
+    QTest::addColumn<int>("derAlder");
+    QTest::addColumn<QString>("nyMaerker");
+    QTest::addColumn<QString>("derMaerker");
+    QTest::addColumn<bool>("ens");
+    QTest::newRow("the copy newer and larger") << QByteArray("abcdef") << 0 << QByteArray("abc") << 86400
+                                               << " (nyere, større)" << "" << false;
+    QTest::newRow("the one there newer, the copy larger") << QByteArray("abcdef") << 86400 << QByteArray("abc") << 0
+                                                           << " (større)" << " (nyere)" << false;
+    QTest::newRow("same size, other bytes") << QByteArray("abc") << 60 << QByteArray("abd") << 60 << "" << ""
+                                            << false;
+    QTest::newRow("the same bytes") << QByteArray("abc") << 0 << QByteArray("abc") << 3600 << " (nyere)" << ""
+                                    << true;
+}
+
+void DialogerTest::conflictShowsBothFiles()
+{
+    QFETCH(QByteArray, ny);
+    QFETCH(int, nyAlder);
+    QFETCH(QByteArray, der);
+    QFETCH(int, derAlder);
+    QFETCH(QString, nyMaerker);
+    QFETCH(QString, derMaerker);
+    QFETCH(bool, ens);
+    TestHome home;
+    home.write("k/a.txt", ny);
+    home.write("m/a.txt", der);
+    const QDateTime nu = QDateTime::currentDateTime();
+    for (const auto& [sti, alder] : {std::pair{home / "k/a.txt", nyAlder}, {home / "m/a.txt", derAlder}}) {
+        QFile f(sti);
+        QVERIFY(f.open(QIODevice::ReadWrite) && f.setFileTime(nu.addSecs(-alder), QFileDevice::FileModificationTime));
+    }
+    QMainWindow main;
+    TExistsForm form(&main);
+    QStringList vist;
+    bool ensVist = false;
+    modalseam::install([&](QDialog& box) {
+        vist << box.findChild<QLabel*>("kildeInfo")->text() << box.findChild<QLabel*>("maalInfo")->text()
+             << box.findChild<QLineEdit*>("dirEdit")->text() << box.findChild<QLineEdit*>("filEdit")->text();
+        auto* ensLabel = box.findChild<QLabel*>("ensLabel");
+        ensVist = !ensLabel->isHidden() && ensLabel->text() == "Filerne er ens";
+        return int(QDialog::Accepted);
+    });
+    bool overskriv = false;
+    form.spoerg(home / "k/a.txt", home / "m/a.txt", overskriv);
+    const auto tekst = [&](const QByteArray& data, int alder, const QString& maerker) {
+        return getSizeString(data.size()) + ", " + QLocale().toString(nu.addSecs(-alder), QLocale::ShortFormat) + maerker;
+    };
+    QCOMPARE(vist, QStringList({tekst(ny, nyAlder, nyMaerker), tekst(der, derAlder, derMaerker), home / "m", "a.txt"}));
+    QCOMPARE(ensVist, ens);
 }
 
 QTEST_MAIN(DialogerTest)

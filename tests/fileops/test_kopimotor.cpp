@@ -3,6 +3,7 @@
 #include "fileops/motor/kopimotor.h"
 #include "fileops/motor/sletmotor.h"
 #include "platform/filecopy.h"
+#include "platform/kopikontrol.h"
 #include "platform/fejlaarsag.h"
 #include "tests/common/andetdrev.h"
 #include "tests/common/testhome.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -40,7 +42,7 @@ struct Bruger : Filspoergsmaal, Filfremgang {
     void sig(const QString& tekst) override { beskeder << tekst; }
     bool bekraeftKopi(const QString&, bool, const QStringList&, const QStringList&) override { return true; }
     bool bekraeftSletning(const QStringList&, const QStringList&, bool) override { return true; }
-    Konfliktsvar konflikt(const QString&) override
+    Konfliktsvar konflikt(const QString&, const QString&) override
     {
         ++konfliktVist;
         return konflikter.size() > 1 ? konflikter.takeFirst() : konflikter.value(0);
@@ -83,6 +85,42 @@ int kopierSomBarn()
     return motor.kopier(opgave) ? 0 : 1;
 }
 
+// Started as a child process: pastes QVM_MAPPER and QVM_FILER (each ';'-separated) into QVM_DEST
+// with its record in QVM_JOURNAL, moving when QVM_FLYT is set, answering its first conflict with
+// "Overskriv alle", and kills itself when it is about to write at the offset of the source in
+// QVM_DOED ("<end of the source's path>@<offset>").
+int saetIndTilDoeden()
+{
+    const QStringList doed = qEnvironmentVariable("QVM_DOED").split('@');
+    const QString punkt = doed.value(0);
+    const qint64 graense = doed.value(1).toLongLong();
+    platform::installKopiFejl([punkt, graense](const QString& kilde, qint64 offset) {
+        if (kilde.endsWith(punkt) && offset >= graense)
+            ::raise(SIGKILL);
+        return 0;
+    });
+    Bruger bruger;
+    bruger.konflikter = {{Kopimotor::Overskriv, false}};
+    Kopimotor motor(bruger, bruger);
+    motor.journal = qEnvironmentVariable("QVM_JOURNAL");
+    Kopimotor::Opgave opgave{qEnvironmentVariable("QVM_DEST"), qEnvironmentVariable("QVM_MAPPER").split(';'),
+                             qEnvironmentVariable("QVM_FILER").split(';'), Kopimotor::SpoergAldrig, Kopimotor::Spoerg};
+    return (qEnvironmentVariableIsSet("QVM_FLYT") ? motor.flyt(opgave) : motor.kopier(opgave)) ? 0 : 1;
+}
+
+// Every file below mappe by its path relative to it, with its content; hidden entries (unfinished
+// copies) are left out unless skjulte.
+QMap<QString, QByteArray> filerAf(const QString& mappe, bool skjulte = false)
+{
+    QMap<QString, QByteArray> filer;
+    const QDir::Filters filter = QDir::Files | (skjulte ? QDir::Hidden : QDir::Filters());
+    for (QDirIterator it(mappe, filter, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString sti = it.next();
+        filer[sti.mid(mappe.size())] = indhold(sti);
+    }
+    return filer;
+}
+
 }  // namespace
 
 class KopimotorTest : public QObject {
@@ -105,6 +143,11 @@ private Q_SLOTS:
     void fullDestinationKeepsEveryFile();
     void imageWithHolesFitsWhereItsLengthWouldNot();
     void recordsWhatItDidForTheHistory();
+    void killedPasteContinuesFromItsRecord_data();
+    void killedPasteContinuesFromItsRecord();
+    void recordTellsFoldersFilesAndAnswers();
+    void verifiedCopyThatDiffersIsNotKept_data();
+    void verifiedCopyThatDiffersIsNotKept();
 };
 
 void KopimotorTest::conflictMethodsForFiles_data()
@@ -322,8 +365,11 @@ void KopimotorTest::killedCopyLeavesNoPartialFile()
         }
         QVERIFY(QFile::exists(journal));  // the copy was killed before it ended
         QVERIFY(hele < kilde.size());
-        const QString besked = kopijournal::ryd(journal);
+        const auto kopiering = kopijournal::laes(journal);
+        QVERIFY(kopiering);
+        const QString besked = kopijournal::besked(*kopiering);
         QVERIFY2(besked.startsWith("Den seneste kopiering blev afbrudt, før den var færdig.\rDestination: " + dest), qPrintable(besked));
+        QVERIFY(kopijournal::ryd(journal) >= 0);
         QVERIFY(!QFile::exists(journal));
         for (QDirIterator it(dest, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
             QVERIFY2(!it.next().contains(".qvmkopi-"), qPrintable(it.filePath()));
@@ -347,11 +393,12 @@ void KopimotorTest::interruptedPasteIsCleanedUp()
                                 "m/d/.z" + platform::midlertidigtMaerke(7)})
         home.write(rest, "halv");
     const QString journal = home / "Kopieringer/Stifinder 1.txt";
-    QVERIFY(kopijournal::skriv(journal, {home / "m", {home / "k/d", home / "k/f.txt"}, 4242}));
-    QCOMPARE(kopijournal::ryd(journal),
+    QVERIFY(kopijournal::skriv(journal, {home / "m", {home / "k/d"}, {home / "k/f.txt"}, 4242}));
+    QCOMPARE(kopijournal::besked(*kopijournal::laes(journal)),
              "Den seneste kopiering blev afbrudt, før den var færdig.\rDestination: " + home / "m"
-                 + "\rDer skulle kopieres 2 elementer; 4 ufærdige kopier er fjernet. Se efter i destinationen, hvad der "
-                   "nåede frem, og kopier resten igen.");
+                 + "\rDer skulle kopieres 2 elementer.\r\"Fortsæt kopieringen\" kopierer det, der ikke nåede frem. "
+                   "\"OK\" fjerner de ufærdige kopier; se så efter i destinationen, hvad der nåede frem.");
+    QCOMPARE(kopijournal::ryd(journal), 4);
     QVERIFY(!QFile::exists(journal));
     QVERIFY(QFile::exists(home / "m/d/hel.txt"));
     QVERIFY(!QFile::exists(home / "m/.ny" + maerke));
@@ -372,18 +419,18 @@ void KopimotorTest::onlyRecordsOfEndedProcessesAreCleanedUp()
     QVERIFY(endt.waitForFinished());
     const qint64 genbrugt = levende.processId();
     const QString mappe = home / "Kopieringer";
-    QVERIFY(kopijournal::skriv(mappe + "/levende.txt", {home / "a", {home / "k/x"}, levende.processId()}));
-    QVERIFY(kopijournal::skriv(mappe + "/endt.txt", {home / "b", {home / "k/x"}, endt.processId()}));
+    QVERIFY(kopijournal::skriv(mappe + "/levende.txt", {home / "a", {home / "k/x"}, {}, levende.processId()}));
+    QVERIFY(kopijournal::skriv(mappe + "/endt.txt", {home / "b", {home / "k/x"}, {}, endt.processId()}));
     home.write("Kopieringer/genbrugt.txt", QString("%1 1\n%2\n%3\n").arg(genbrugt).arg(home / "c", home / "k/x").toUtf8());
     for (const auto& [dest, pid] : {std::pair{"a", levende.processId()}, {"b", endt.processId()}, {"c", genbrugt}})
         home.write(QString("%1/.f%2").arg(dest, platform::midlertidigtMaerke(pid)), "halv");
 
-    const QStringList beskeder = kopijournal::rydAfbrudte(mappe);
+    const QStringList afbrudte = kopijournal::afbrudte(mappe);
+    QCOMPARE(afbrudte, QStringList({mappe + "/endt.txt", mappe + "/genbrugt.txt"}));
+    for (const QString& fil : afbrudte)
+        QCOMPARE(kopijournal::ryd(fil), 1);
     levende.kill();
     levende.waitForFinished();
-    QCOMPARE(beskeder.size(), 2);
-    for (const QString& besked : beskeder)
-        QVERIFY2(besked.contains("Der skulle kopieres 1 element; 1 ufærdig kopi er fjernet."), qPrintable(besked));
     QVERIFY(QFile::exists(mappe + "/levende.txt"));
     QVERIFY(QFile::exists(home / "a/.f" + platform::midlertidigtMaerke(genbrugt)));
     QCOMPARE(QDir(mappe).entryList(QDir::Files), QStringList{"levende.txt"});
@@ -509,6 +556,8 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     if (qEnvironmentVariableIsSet("QVM_KOPI_CHILD"))
         return kopierSomBarn();
+    if (qEnvironmentVariableIsSet("QVM_DOED"))
+        return saetIndTilDoeden();
     KopimotorTest test;
     return QTest::qExec(&test, argc, argv);
 }
@@ -550,3 +599,183 @@ void KopimotorTest::recordsWhatItDidForTheHistory()
 }
 
 #include "test_kopimotor.moc"
+
+void KopimotorTest::killedPasteContinuesFromItsRecord_data()
+{
+    QTest::addColumn<bool>("flyt");
+    QTest::addColumn<QString>("doed");
+    QTest::newRow("copy, in a new folder's big file") << false << "d/stor2.bin@8388608";
+    QTest::newRow("copy, in a listed file") << false << "k/liste.bin@8388608";
+    QTest::newRow("move across drives, in a new folder's big file") << true << "d/stor2.bin@8388608";
+    QTest::newRow("move across drives, in a listed file") << true << "k/liste.bin@8388608";
+}
+
+void KopimotorTest::killedPasteContinuesFromItsRecord()
+{
+    // A paste killed at a fixed point, then continued from its record: every file arrives whole,
+    // what arrived before is not copied again, the "Overskriv alle" given before the kill holds
+    // without a question, and a move deletes its sources only once all has arrived.
+    QFETCH(bool, flyt);
+    QFETCH(QString, doed);
+    TestHome home;
+    auto andet = andetDrev(home.path());
+    if (flyt && !andet)
+        QSKIP("no second file system at /dev/shm");
+    const QString dest = flyt ? andet->path() + "/m" : home / "m";
+    home.write("k/a/a.txt", "ny a");
+    for (int i = 0; i < 4; ++i)
+        home.write(QString("k/d/stor%1.bin").arg(i), QByteArray(16 * 1024 * 1024, char('a' + i)));
+    for (int i = 0; i < 40; ++i)
+        home.write(QString("k/d/m%1/lille%2.txt").arg(i % 4).arg(i), QByteArray::number(i).repeated(50));
+    home.write("k/e/e.txt", "ny e");
+    home.write("k/liste.bin", QByteArray(16 * 1024 * 1024, 'l'));
+    for (const char* gammel : {"/a/a.txt", "/e/e.txt"}) {
+        QDir().mkpath(QFileInfo(dest + gammel).path());
+        QFile f(dest + gammel);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("gammel") > 0);
+    }
+    QMap<QString, QByteArray> forventet;
+    for (const QString& mappe : {"a", "d", "e"})
+        for (const auto& [sti, data] : filerAf(home / "k/" + mappe).asKeyValueRange())
+            forventet["/" + mappe + sti] = data;
+    forventet["/liste.bin"] = indhold(home / "k/liste.bin");
+
+    const QString journal = home / "Kopieringer/Stifinder 1.txt";
+    QProcess barn;
+    QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
+    miljoe.insert("QVM_DOED", doed);
+    miljoe.insert("QVM_DEST", dest);
+    miljoe.insert("QVM_JOURNAL", journal);
+    miljoe.insert("QVM_MAPPER", QStringList{home / "k/a", home / "k/d", home / "k/e"}.join(';'));
+    miljoe.insert("QVM_FILER", home / "k/liste.bin");
+    if (flyt)
+        miljoe.insert("QVM_FLYT", "1");
+    barn.setProcessEnvironment(miljoe);
+    barn.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(barn.waitForFinished(60000));
+    QCOMPARE(barn.exitStatus(), QProcess::CrashExit);
+
+    // What stands under its final name is whole; every source is still there.
+    for (const auto& [sti, data] : filerAf(dest).asKeyValueRange())
+        QVERIFY2(data == forventet.value(sti) || data == "gammel", qPrintable(sti));
+    for (const auto& [sti, data] : forventet.asKeyValueRange())
+        QCOMPARE(indhold(home / "k" + sti), data);
+    QCOMPARE(indhold(dest + "/a/a.txt"), QByteArray("ny a"));  // answered before the kill
+    const auto kopiering = kopijournal::laes(journal);
+    QVERIFY(kopiering && kopiering->kanFortsaettes);
+    QCOMPARE(kopiering->metode, int(Kopimotor::Overskriv));
+    QCOMPARE(kopiering->flyt, flyt);
+
+    // The files whose copy arrived whole before the kill, in the hidden folder or in the open.
+    QStringList ankomne;
+    for (const auto& [sti, data] : filerAf(dest, true).asKeyValueRange()) {
+        const QString kilde = QString(sti).replace(QRegularExpression("^/\\.d\\.qvmkopi-\\d+"), "/d");
+        if (data == forventet.value(kilde) && kilde != "/a/a.txt")
+            ankomne << home / "k" + kilde;
+    }
+    QStringList kopieret;
+    platform::installKopiFejl([&kopieret](const QString& kilde, qint64 offset) {
+        if (offset == 0)
+            kopieret << kilde;
+        return 0;
+    });
+    Bruger bruger;
+    Kopimotor motor(bruger, bruger);
+    motor.journal = journal;
+    const bool ok = motor.fortsaet(journal);
+    platform::installKopiFejl({});
+    QVERIFY2(ok, qPrintable(bruger.beskeder.join('|')));
+    QCOMPARE(bruger.konfliktVist, 0);
+    QVERIFY2(bruger.beskeder.isEmpty(), qPrintable(bruger.beskeder.join('|')));
+    QCOMPARE(filerAf(dest, true), forventet);
+    QVERIFY(!QFile::exists(journal));
+    for (const QString& fil : std::as_const(ankomne))
+        QVERIFY2(!kopieret.contains(fil), qPrintable(fil));
+    QVERIFY(!kopieret.isEmpty());
+    for (const char* kilde : {"k/a", "k/d", "k/e", "k/liste.bin"})
+        QCOMPARE(QFileInfo::exists(home / kilde), !flyt);
+}
+
+void KopimotorTest::recordTellsFoldersFilesAndAnswers()
+{
+    // The record keeps which sources are folders and the answers for all; a record of an earlier
+    // version (no answers) can be cleaned up, never continued.
+    TestHome home;
+    kopijournal::Kopiering k{home / "m", {home / "k/d", home / "k/e"}, {home / "k/f.txt"}, 4242};
+    k.flyt = true;
+    k.metode = Kopimotor::OpretKopi;
+    k.mappesvar = 2;
+    const QString fil = home / "Kopieringer/x.txt";
+    QVERIFY(kopijournal::skriv(fil, k));
+    const auto laest = kopijournal::laes(fil);
+    QVERIFY(laest && laest->kanFortsaettes);
+    QCOMPARE(laest->dest, k.dest);
+    QCOMPARE(laest->mapper, k.mapper);
+    QCOMPARE(laest->filer, k.filer);
+    QCOMPARE(laest->pid, 4242);
+    QCOMPARE(laest->flyt, true);
+    QCOMPARE(laest->metode, int(Kopimotor::OpretKopi));
+    QCOMPARE(laest->mappesvar, 2);
+    QVERIFY(kopijournal::besked(*laest).startsWith("Den seneste flytning blev afbrudt"));
+
+    home.write("Kopieringer/gammel.txt", QString("4242 1\n%1\n%2\n").arg(home / "m", home / "k/d").toUtf8());
+    const auto gammel = kopijournal::laes(home / "Kopieringer/gammel.txt");
+    QVERIFY(gammel && !gammel->kanFortsaettes);
+    Bruger bruger;
+    Kopimotor motor(bruger, bruger);
+    QVERIFY(!motor.fortsaet(home / "Kopieringer/gammel.txt"));
+    QVERIFY(QFile::exists(home / "Kopieringer/gammel.txt"));  // left for the cleanup
+}
+
+void KopimotorTest::verifiedCopyThatDiffersIsNotKept_data()
+{
+    QTest::addColumn<bool>("flyt");
+    QTest::addColumn<QString>("aendret");  // the copy changed between its write and its check
+    QTest::newRow("copy, all the same") << false << "";
+    QTest::newRow("copy, a file in a folder changed") << false << "d/b.txt";
+    QTest::newRow("move, a listed file changed") << true << "f.txt";
+    QTest::newRow("move, a file in a folder changed") << true << "d/b.txt";
+}
+
+void KopimotorTest::verifiedCopyThatDiffersIsNotKept()
+{
+    // With the check on, each copy is read back and compared: one that differs is removed and
+    // reported with its cause, and a move keeps its source.
+    QFETCH(bool, flyt);
+    QFETCH(QString, aendret);
+    TestHome home;
+    auto andet = andetDrev(home.path());
+    if (flyt && !andet)
+        QSKIP("no second file system at /dev/shm");
+    const QString dest = flyt ? andet->path() : home / "m";
+    home.make({"m/"});
+    home.write("k/d/a.txt", "aaa");
+    home.write("k/d/b.txt", "bbb");
+    home.write("k/f.txt", "fff");
+    QStringList kontrollerede;
+    platform::installFoerKontrol([&](const QByteArray& kopi) {
+        kontrollerede << QFile::decodeName(kopi);
+        // A copy in a new folder is checked while the folder still has its hidden name.
+        if (!aendret.isEmpty() && QFileInfo(QFile::decodeName(kopi)).fileName() == QFileInfo(aendret).fileName()) {
+            QFile f(QFile::decodeName(kopi));
+            QVERIFY(f.open(QIODevice::ReadWrite) && f.write("X") == 1);
+        }
+    });
+    Bruger bruger;
+    Kopimotor motor(bruger, bruger);
+    motor.kontroller = true;
+    Kopimotor::Opgave opgave{dest, {home / "k/d"}, {home / "k/f.txt"}, Kopimotor::SpoergAldrig, Kopimotor::OverskrivIkke};
+    const bool ok = flyt ? motor.flyt(opgave) : motor.kopier(opgave);
+    platform::installFoerKontrol({});
+    QCOMPARE(kontrollerede.size(), 3);
+    QCOMPARE(ok, aendret.isEmpty());
+    for (const QString navn : {"d/a.txt", "d/b.txt", "f.txt"}) {
+        const bool ulig = navn == aendret;
+        QCOMPARE(QFile::exists(dest + "/" + navn), !ulig);
+        QCOMPARE(QFile::exists(home / "k/" + navn), !flyt || ulig);
+    }
+    const QString beskeder = bruger.beskeder.join('|');
+    QCOMPARE(beskeder.contains("Kopien er ikke ens med originalen"), !aendret.isEmpty());
+    if (!aendret.isEmpty())
+        QVERIFY2(beskeder.contains(home / "k/" + aendret), qPrintable(beskeder));
+}

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
@@ -43,6 +44,8 @@ private Q_SLOTS:
     void sourceVanishingAfterCounting();
     void destinationInsideSourceIsRefused();
     void awkwardNamesAndLinkLoops();
+    void pauseHoldsTheCopyUntilContinuedOrStopped_data();
+    void pauseHoldsTheCopyUntilContinuedOrStopped();
 };
 
 void PasteTest::eventsAndQuestionModes_data()
@@ -466,6 +469,54 @@ void PasteTest::awkwardNamesAndLinkLoops()
         QCOMPARE(QByteArray(laest, qsizetype(n)), navn);
     }
     QVERIFY(!QFile::exists(home / "k/d"));
+}
+
+void PasteTest::pauseHoldsTheCopyUntilContinuedOrStopped_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("continued") << false;
+    QTest::newRow("stopped while held") << true;
+}
+
+void PasteTest::pauseHoldsTheCopyUntilContinuedOrStopped()
+{
+    // Pause is clicked midway through a big file: the copy holds between two blocks (no block is
+    // written while it is held), the window says so, and "Fortsæt" ends it whole, or Stop ends it
+    // with nothing left behind.
+    QFETCH(bool, stop);
+    TestHome home;
+    QByteArray data(24 * 1024 * 1024, '\0');
+    for (int i = 0; i < data.size(); i += 4096)
+        data[i] = char(i / 4096);
+    home.write("k/stor.bin", data);
+    home.make({"m/"});
+    Indsaetning ind(home.path() + "/");
+    ind.filer = {home / "k/stor.bin"};
+    ind.dest = home / "m";
+    TPasteObjekt& paste = ind.paste;
+    Tprogressform* box = paste.ProgressBox();
+    int skrevetHoldt = 0;
+    QStringList setUnderPause;
+    platform::installKopiFejl([&](const QString&, qint64 offset) {
+        skrevetHoldt += paste.paaPause();
+        if (offset == 0 || box->pauseButton->text() != "Pause" || !setUnderPause.isEmpty())
+            return 0;
+        box->pauseButton->click();
+        QTimer::singleShot(50, [&] {
+            setUnderPause << box->LabelInfo->text() << box->pauseButton->text();
+            QTimer::singleShot(150, [&] { (stop ? box->stopButton : box->pauseButton)->click(); });
+        });
+        return 0;
+    });
+    Bruger bruger;
+    QCOMPARE(paste.PasteElementer(), !stop);
+    QCOMPARE(setUnderPause, QStringList({"Sat på pause", "Fortsæt"}));
+    QCOMPARE(skrevetHoldt, 0);
+    QCOMPARE(box->pauseButton->text(), QString("Pause"));
+    if (stop)
+        QCOMPARE(traeAf(QFile::encodeName(home / "m")), QList<QByteArray>());
+    else
+        QVERIFY(indhold(home / "m/stor.bin") == data);
 }
 
 QTEST_MAIN(PasteTest)
