@@ -34,14 +34,14 @@ QString beskrivelse(const QFileInfo& info, const QStringList& maerker)
     return tekst;
 }
 
+// A picture's thumbnail; the field takes no room for anything else.
 void visBillede(QLabel* label, const QFileInfo& info)
 {
     label->clear();
-    if (!info.isFile() || !billedtyper().contains(info.suffix().toLower()))
-        return;
-    const Miniature miniature = laesMiniature(info.filePath(), QSize(billedSide, billedSide));
-    if (!miniature.fejl)
-        label->setPixmap(QPixmap::fromImage(miniature.billede));
+    if (info.isFile() && billedtyper().contains(info.suffix().toLower()))
+        if (const Miniature miniature = laesMiniature(info.filePath(), QSize(billedSide, billedSide)); !miniature.fejl)
+            label->setPixmap(QPixmap::fromImage(miniature.billede));
+    label->setVisible(!label->pixmap().isNull());
 }
 
 }  // namespace
