@@ -36,6 +36,9 @@ void Kopimotor::nyOperation(const Opgave& opgave)
     afvisAlle = opgave.mappesvar == 2;
     alleValgt = opgave.mappesvar != 0;
     fortsat = opgave.fortsat;
+    tilKontrol.clear();
+    kontrolBytes = 0;
+    kontrolFejl = 0;
 }
 
 void Kopimotor::begyndJournal(const Opgave& opgave, bool flyt)
@@ -215,7 +218,7 @@ bool Kopimotor::bestemMaal(const QByteArray& kilde, QByteArray& maal, bool& erst
 }
 
 Kopimotor::Kopiudfald Kopimotor::kopierFil(const QByteArray& source, const QByteArray& target, bool erstat, qint64* stoerrelse,
-                                           bool skjult)
+                                           bool skjult, bool listet)
 {
     if (stoppet()) {
         ++ikkeKopierede;
@@ -234,14 +237,18 @@ Kopimotor::Kopiudfald Kopimotor::kopierFil(const QByteArray& source, const QByte
         struct stat st;
         if (!kontroller || ::lstat(source.constData(), &st) != 0 || !S_ISREG(st.st_mode))
             return Kopiudfald::Kopieret;
-        fejl = platform::kontrollerKopi(source, target);
-        if (fejl == 0)
+        // The drive is written out once for a batch of copies, not once for each small file.
+        constexpr int batchFiler = 4096;
+        constexpr qint64 batchBytes = 512LL * 1024 * 1024;
+        // A full batch is checked before this copy joins the next, so a copy in a folder is always
+        // still waiting when its caller notes it as arrived; a listed file is checked at once.
+        if (listet || tilKontrol.size() >= batchFiler || kontrolBytes >= batchBytes)
+            kontrollerVentende();
+        tilKontrol.append({source, target, listet});
+        kontrolBytes += st.st_size;
+        if (!listet)
             return Kopiudfald::Kopieret;
-        // A copy that is not its original is never left under its name.
-        ::unlink(target.constData());
-        sidsteFejl = fejl;
-        ++ikkeKopierede;
-        return Kopiudfald::IkkeKopieret;
+        return kontrollerVentende() > 0 ? Kopiudfald::IkkeKopieret : Kopiudfald::Kopieret;
     }
     if (resultat == platform::KopiResultat::Fejl && fejl == EEXIST && !erstat) {
         ++ikkePastede;
@@ -277,6 +284,35 @@ bool harIndhold(const QByteArray& sti)
 
 }  // namespace
 
+int Kopimotor::kontrollerVentende()
+{
+    QList<std::pair<QByteArray, QByteArray>> par;
+    par.reserve(tilKontrol.size());
+    for (const Kontrol& kontrol : std::as_const(tilKontrol))
+        par.append({kontrol.kilde, kontrol.kopi});
+    const QList<int> udfald = platform::kontrollerKopier(par, [this] { fremgang.mellemrum(); });
+    int fejlede = 0;
+    for (qsizetype i = 0; i < udfald.size(); ++i) {
+        if (udfald[i] == 0)
+            continue;
+        const Kontrol& kontrol = tilKontrol[i];
+        // A copy that is not its original is never left under its name.
+        ::unlink(kontrol.kopi.constData());
+        sidsteFejl = udfald[i];
+        ++ikkeKopierede;
+        ++fejlede;
+        if (!kontrol.listet)
+            ikkeAnkomne.append({QFile::decodeName(kontrol.kilde), udfald[i]});
+        ankommet.removeIf([&kontrol](QHash<QByteArray, QByteArray>::iterator it) {
+            return kontrol.kilde == it.key() || kontrol.kilde.startsWith(it.key() + '/');
+        });
+    }
+    kontrolFejl += fejlede;
+    tilKontrol.clear();
+    kontrolBytes = 0;
+    return fejlede;
+}
+
 void Kopimotor::husk(const QByteArray& source, const QByteArray& kopi)
 {
     if (huskAnkomne)
@@ -306,6 +342,12 @@ int Kopimotor::kopierTilMappe(const QByteArray& source, const QByteArray& target
         overtagne.removeOne(lav);
     }
     helt = kopierMappe(source, lav, endelig, true);
+    // Its copies are checked before it gets its name.
+    if (!iSkjult) {
+        const int fejlFoer = kontrolFejl;
+        kontrollerVentende();
+        helt = helt && kontrolFejl == fejlFoer;
+    }
     platform::saetMappeEgenskaber(lav, kildeStat);
     if (iSkjult || platform::renameNoReplace(lav, target))
         return 0;
@@ -347,6 +389,7 @@ bool Kopimotor::kopierMappe(const QByteArray& source, const QByteArray& target, 
     }
     ::closedir(dir);
     bool helt = true;
+    const int kontrolFejlFoer = kontrolFejl;
     for (const Indgang& indgang : indgange) {
         if (stoppet())
             return false;
@@ -383,6 +426,10 @@ bool Kopimotor::kopierMappe(const QByteArray& source, const QByteArray& target, 
             stoerrelse = ::lstat(kilde.constData(), &st) == 0 ? st.st_size : 0;
         kopiFremgang(stoerrelse);
     }
+    // Copies in a visible folder are checked before the folder counts as arrived.
+    if (!skjult)
+        kontrollerVentende();
+    helt = helt && kontrolFejl == kontrolFejlFoer;
     if (helt)
         husk(source, endelig);
     return helt;
@@ -458,8 +505,8 @@ void Kopimotor::kopierListerne(const Opgave& opgave)
         QByteArray maal = QFile::encodeName(stiMed(opgave.dest, QFileInfo(source).fileName()));
         bool erstat = false;
         const Kopiudfald udfald = fortsat && ankomFoer(kildeBytes(source), maal) ? Kopiudfald::Kopieret
-            : bestemMaal(kildeBytes(source), maal, erstat)                       ? kopierFil(kildeBytes(source), maal, erstat)
-                                                                                 : Kopiudfald::Udeladt;
+            : bestemMaal(kildeBytes(source), maal, erstat) ? kopierFil(kildeBytes(source), maal, erstat, nullptr, false, true)
+                                                           : Kopiudfald::Udeladt;
         if (udfald == Kopiudfald::Kopieret) {
             husk(kildeBytes(source), maal);
             if (!huskAnkomne)
@@ -471,6 +518,7 @@ void Kopimotor::kopierListerne(const Opgave& opgave)
         if (ikkePastede > 0)
             fremgang.ikkeOverskrevne(ikkePastede);
     }
+    kontrollerVentende();
     sigIkkeAnkomne(ikkeAnkomne);
 }
 

@@ -97,9 +97,14 @@ private:
     // it out; maal may become a free name, erstat tells whether an existing target is replaced.
     bool bestemMaal(const QByteArray& kilde, QByteArray& maal, bool& erstat);
     // Copies one file; sidsteFejl receives the cause of a copy that did not arrive. skjult: the
-    // target's folder is not visible under its name yet.
+    // target's folder is not visible under its name yet. listet: a listed file, checked at once
+    // when copies are checked; the copies in folders are checked in batches.
     Kopiudfald kopierFil(const QByteArray& source, const QByteArray& target, bool erstat, qint64* stoerrelse = nullptr,
-                         bool skjult = false);
+                         bool skjult = false, bool listet = false);
+    // Checks the copies waiting to be read back: one that differs is removed and reported (a
+    // listed file by its caller), and it and the folders it lies in no longer count as arrived.
+    // How many failed.
+    int kontrollerVentende();
     // Copies the folder source to target. An existing folder is merged into; a new one is made
     // private under a hidden name, filled, given the source's mode and times and then its name, so
     // a folder under its final name never holds a file that is not whole (inside a folder that is
@@ -150,6 +155,16 @@ private:
     bool afvisAlle = false;
     bool alleValgt = false;
     bool fortsat = false;
+    // The copies waiting to be checked (original and copy, and whether the file was listed),
+    // their bytes, and how many checks failed in this operation.
+    struct Kontrol {
+        QByteArray kilde;
+        QByteArray kopi;
+        bool listet = false;
+    };
+    QList<Kontrol> tilKontrol;
+    qint64 kontrolBytes = 0;
+    int kontrolFejl = 0;
     // The hidden folders of an interrupted paste that this one took over and has not filled yet.
     QList<QByteArray> overtagne;
     // The paste the record tells of.

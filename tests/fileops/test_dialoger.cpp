@@ -6,7 +6,9 @@
 #include "tests/common/testhome.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QCheckBox>
+#include <QImage>
 #include <QDateTime>
 #include <QLocale>
 #include <QGroupBox>
@@ -112,6 +114,19 @@ void DialogerTest::conflictShowsBothFiles_data()
                                             << false;
     QTest::newRow("the same bytes") << QByteArray("abc") << 0 << QByteArray("abc") << 3600 << " (nyere)" << ""
                                     << true;
+    // Two pictures: each is shown as a thumbnail.
+    const auto billede = [](Qt::GlobalColor farve, int side) {
+        QImage image(side, side, QImage::Format_RGB32);
+        image.fill(farve);
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return data;
+    };
+    const QByteArray roed = billede(Qt::red, 300), blaa = billede(Qt::blue, 20);
+    QTest::newRow("pictures") << roed << 0 << blaa << 0 << (roed.size() > blaa.size() ? " (større)" : "")
+                              << (roed.size() < blaa.size() ? " (større)" : "") << false;
 }
 
 void DialogerTest::conflictShowsBothFiles()
@@ -124,10 +139,12 @@ void DialogerTest::conflictShowsBothFiles()
     QFETCH(QString, derMaerker);
     QFETCH(bool, ens);
     TestHome home;
-    home.write("k/a.txt", ny);
-    home.write("m/a.txt", der);
+    const bool billeder = ny.startsWith("\x89PNG");
+    const QString navn = billeder ? "a.png" : "a.txt";
+    home.write("k/" + navn, ny);
+    home.write("m/" + navn, der);
     const QDateTime nu = QDateTime::currentDateTime();
-    for (const auto& [sti, alder] : {std::pair{home / "k/a.txt", nyAlder}, {home / "m/a.txt", derAlder}}) {
+    for (const auto& [sti, alder] : {std::pair{home / "k/" + navn, nyAlder}, {home / "m/" + navn, derAlder}}) {
         QFile f(sti);
         QVERIFY(f.open(QIODevice::ReadWrite) && f.setFileTime(nu.addSecs(-alder), QFileDevice::FileModificationTime));
     }
@@ -135,7 +152,12 @@ void DialogerTest::conflictShowsBothFiles()
     TExistsForm form(&main);
     QStringList vist;
     bool ensVist = false;
+    QList<bool> billederVist;
     modalseam::install([&](QDialog& box) {
+        for (const char* felt : {"kildeBillede", "maalBillede"}) {
+            auto* label = box.findChild<QLabel*>(felt);
+            billederVist << (!label->isHidden() && !label->pixmap().isNull());
+        }
         vist << box.findChild<QLabel*>("kildeInfo")->text() << box.findChild<QLabel*>("maalInfo")->text()
              << box.findChild<QLineEdit*>("dirEdit")->text() << box.findChild<QLineEdit*>("filEdit")->text();
         auto* ensLabel = box.findChild<QLabel*>("ensLabel");
@@ -143,12 +165,13 @@ void DialogerTest::conflictShowsBothFiles()
         return int(QDialog::Accepted);
     });
     bool overskriv = false;
-    form.spoerg(home / "k/a.txt", home / "m/a.txt", overskriv);
+    form.spoerg(home / "k/" + navn, home / "m/" + navn, overskriv);
     const auto tekst = [&](const QByteArray& data, int alder, const QString& maerker) {
         return getSizeString(data.size()) + ", " + QLocale().toString(nu.addSecs(-alder), QLocale::ShortFormat) + maerker;
     };
-    QCOMPARE(vist, QStringList({tekst(ny, nyAlder, nyMaerker), tekst(der, derAlder, derMaerker), home / "m", "a.txt"}));
+    QCOMPARE(vist, QStringList({tekst(ny, nyAlder, nyMaerker), tekst(der, derAlder, derMaerker), home / "m", navn}));
     QCOMPARE(ensVist, ens);
+    QCOMPARE(billederVist, QList<bool>({billeder, billeder}));
 }
 
 QTEST_MAIN(DialogerTest)

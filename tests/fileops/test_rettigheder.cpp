@@ -59,6 +59,8 @@ void RettighederTest::unreadableSourcesStayWhereTheyWere()
     QVERIFY(!QFile::exists(andet->path() + "/d/b") && !QFile::exists(andet->path() + "/f"));
     ::chmod(QFile::encodeName(home / "k/d/laast").constData(), 0700);
     QCOMPARE(indhold(home / "k/d/laast/c"), QByteArray("c"));
+    // The empty copy got the source's mode, which would keep the second drive's folder from being removed.
+    ::chmod(QFile::encodeName(andet->path() + "/d/laast").constData(), 0700);
 }
 
 void RettighederTest::permanentDeleteStopsAtWhatItCannotDelete()
