@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
 #include <functional>
 
 namespace kopijournal {
@@ -100,9 +101,11 @@ std::optional<Kopiering> laes(const QString& fil)
     k.dest = linjer.value(1);
     k.kanFortsaettes = felter.size() >= 5;
     if (k.kanFortsaettes) {
-        k.metode = felter[2].toInt();
+        // A value out of its range counts as not given: the user is asked.
+        const int metode = felter[2].toInt(), mappesvar = felter[4].toInt();
+        k.metode = metode >= 0 && metode <= 3 ? metode : 3;
         k.flyt = felter[3] == u'1';
-        k.mappesvar = felter[4].toInt();
+        k.mappesvar = mappesvar >= 0 && mappesvar <= 2 ? mappesvar : 0;
     }
     for (const QString& kilde : linjer.mid(2)) {
         if (kilde.isEmpty())
@@ -136,8 +139,9 @@ QString besked(const Kopiering& k)
               .arg(antal == 1 ? QStringLiteral("element") : QStringLiteral("elementer"));
     if (k.kanFortsaettes)
         return tekst
-            + QStringLiteral("\r\"Fortsæt kopieringen\" kopierer det, der ikke nåede frem. \"OK\" fjerner de ufærdige "
-                             "kopier; se så efter i destinationen, hvad der nåede frem.");
+            + QStringLiteral("\r\"Fortsæt kopieringen\" %1 det, der ikke nåede frem. \"OK\" fjerner de ufærdige "
+                             "kopier; se så efter i destinationen, hvad der nåede frem.")
+                  .arg(k.flyt ? QStringLiteral("flytter") : QStringLiteral("kopierer"));
     return tekst + QStringLiteral("\rDe ufærdige kopier fjernes. Se efter i destinationen, hvad der nåede frem, og "
                                   "kopier resten igen.");
 }
@@ -156,14 +160,17 @@ int ryd(const QString& fil)
     return fjernet;
 }
 
-std::optional<Kopiering> overtag(const QString& fil, QList<QByteArray>& overtagne)
+std::optional<Kopiering> overtag(const QString& fil, const QString& nyFil, QList<QByteArray>& overtagne)
 {
     std::optional<Kopiering> k = laes(fil);
-    fjern(fil);
     if (!k)
         return std::nullopt;
+    Kopiering ny = *k;
+    ny.pid = QCoreApplication::applicationPid();
+    if (!nyFil.isEmpty())
+        skriv(nyFil, ny);
     const QString gammelt = platform::midlertidigtMaerke(k->pid);
-    const QString nyt = platform::midlertidigtMaerke(QCoreApplication::applicationPid());
+    const QString nyt = platform::midlertidigtMaerke(ny.pid);
     hverUfaerdig(*k, [&](const QFileInfo& ufaerdig) {
         const QByteArray sti = QFile::encodeName(ufaerdig.filePath());
         if (!ufaerdig.isDir() || ufaerdig.isSymLink()) {
@@ -176,8 +183,17 @@ std::optional<Kopiering> overtag(const QString& fil, QList<QByteArray>& overtagn
         else
             platform::sletTrae(sti);
     });
-    k->pid = QCoreApplication::applicationPid();
-    return k;
+    if (fil != nyFil)
+        fjern(fil);
+    return ny;
+}
+
+QString fortsatNavn(const QString& fil)
+{
+    const QString endelse = QStringLiteral(" (fortsat).txt");
+    if (fil.endsWith(endelse))
+        return fil;
+    return (fil.endsWith(QStringLiteral(".txt")) ? fil.chopped(4) : fil) + endelse;
 }
 
 }  // namespace kopijournal

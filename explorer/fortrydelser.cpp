@@ -72,6 +72,7 @@ Fortrydelser::Fortrydelser(Sidevaert& vaert, Programkontekst& main, Operationsti
     liste->setObjectName(QStringLiteral("PUfortryd"));
     connect(liste, &QMenu::aboutToShow, this, &Fortrydelser::fyldMenu);
     connect(&tilstand, &Operationstilstand::stopBedt, flytter, &TPasteObjekt::stop);
+    connect(flytter, &TPasteCompo::pauseAendret, &tilstand, &Operationstilstand::holdAktivitet);
     QAction* fortryd = nyHandling(vaert, "aFortryd", fortrydHint(tilstand.historik()), Qt::ALT | Qt::Key_Backspace,
                                   [this] { FortrydExecute(); });
     fortryd->setText(QStringLiteral("Fortryd"));

@@ -106,8 +106,8 @@ void Klipbordsforbindelse::fortsaetKopiering(const QString& fil)
     const std::optional<kopijournal::Kopiering> kopiering = kopijournal::laes(fil);
     if (!kopiering)
         return;
-    // The continued paste keeps its record under the name it had, beside any other record.
-    saetInd(kopiering->flyt, fil, [this, fil] { PasteObj->Fortsaet(fil); });
+    // The continued paste keeps its record under a name of its own, beside any other record.
+    saetInd(kopiering->flyt, kopijournal::fortsatNavn(fil), [this, fil] { PasteObj->Fortsaet(fil); });
 }
 
 void Klipbordsforbindelse::saetInd(bool flyt, const QString& journal, const std::function<void()>& koer)

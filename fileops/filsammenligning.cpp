@@ -63,7 +63,7 @@ Filsammenligning::Filsammenligning(QWidget* parent)
         billede->setAlignment(Qt::AlignCenter);
     }
     grid->addWidget(kildeBillede, 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Kopieres:"), this), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Kilde:"), this), 0, 1);
     grid->addWidget(kildeInfo, 0, 2);
     grid->addWidget(maalBillede, 1, 0);
     grid->addWidget(new QLabel(QStringLiteral("Findes:"), this), 1, 1);
@@ -88,7 +88,9 @@ void Filsammenligning::vis(const QString& kilde, const QString& target)
     maalInfo->setText(beskrivelse(der, derMaerker));
     visBillede(kildeBillede, ny);
     visBillede(maalBillede, der);
-    const bool ens = filer && ny.size() == der.size()
+    // Files larger than this are not read through while the question waits.
+    constexpr qint64 sammenlignesHoejst = 1024LL * 1024 * 1024;
+    const bool ens = filer && ny.size() == der.size() && ny.size() <= sammenlignesHoejst
         && platform::ensIndhold(QFile::encodeName(kilde), QFile::encodeName(target));
     ensLabel->setText(ens ? QStringLiteral("Filerne er ens") : QString());
     ensLabel->setVisible(ens);

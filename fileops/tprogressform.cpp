@@ -43,7 +43,7 @@ Tprogressform::Tprogressform(QWidget* mainWindow)
     infoBar->addWidget(new QLabel(QStringLiteral(" Indlæste mapper"), infoBar));
     infoBar->addWidget(infoBarAntal, 1);
     pauseButton->setObjectName(QStringLiteral("pauseButton"));
-    pauseButton->setToolTip(QStringLiteral("Hold kopieringen an mellem to blokke og fortsæt den senere."));
+    pauseButton->setToolTip(QStringLiteral("Sæt kopieringen på pause, og fortsæt den senere."));
     stopButton->setObjectName(QStringLiteral("stopButton"));
     stopButton->setToolTip(QStringLiteral("Stop processen på eget ansvar.\r\nKopieringen er muligvist ikke gennemført."));
     destinationEdit->setObjectName(QStringLiteral("destinationEdit"));

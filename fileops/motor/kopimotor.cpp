@@ -38,7 +38,7 @@ void Kopimotor::nyOperation(const Opgave& opgave)
     fortsat = opgave.fortsat;
     tilKontrol.clear();
     kontrolBytes = 0;
-    kontrolFejl = 0;
+    kontrolFejlede.clear();
 }
 
 void Kopimotor::begyndJournal(const Opgave& opgave, bool flyt)
@@ -71,14 +71,19 @@ bool Kopimotor::fortsaet(const QString& fil)
     if (!record || !record->kanFortsaettes)
         return false;
     overtagne.clear();
-    const std::optional<kopijournal::Kopiering> k = kopijournal::overtag(fil, overtagne);
+    const std::optional<kopijournal::Kopiering> k = kopijournal::overtag(fil, journal, overtagne);
     if (!k)
         return false;
     Opgave opgave{k->dest, k->mapper, k->filer, SpoergAldrig, k->metode, true, k->mappesvar};
+    // A source of a move that is gone while its copy stands arrived; one that is gone without a
+    // copy (its drive not mounted, say) is named as missing.
     if (k->flyt) {
-        const auto forsvundet = [](const QString& kilde) { return !platform::entryExists(kilde); };
-        opgave.mapper.removeIf(forsvundet);
-        opgave.filer.removeIf(forsvundet);
+        const auto ankommetOgFjernet = [&k](const QString& kilde) {
+            return !platform::entryExists(kilde)
+                && platform::entryExists(stiMed(k->dest, getLastDirectory(QFile::decodeName(kildeBytes(kilde)))));
+        };
+        opgave.mapper.removeIf(ankommetOgFjernet);
+        opgave.filer.removeIf(ankommetOgFjernet);
     }
     const bool ok = k->flyt ? flyt(opgave) : kopier(opgave);
     // A hidden folder taken over whose source is gone, or that the paste did not reach.
@@ -100,11 +105,15 @@ bool Kopimotor::ankomFoer(const QByteArray& kilde, const QByteArray& maal) const
         const ssize_t lb = ::readlink(maal.constData(), b, sizeof b);
         return la >= 0 && la == lb && std::equal(a, a + la, b);
     }
-    // A file system with coarse times (whole or even seconds) keeps no nanoseconds.
-    const bool groveTider = m.st_mtim.tv_nsec == 0 && k.st_mtim.tv_nsec != 0;
-    const bool sammeTid = groveTider ? std::abs(qint64(k.st_mtim.tv_sec) - qint64(m.st_mtim.tv_sec)) < 2
-                                     : k.st_mtim.tv_sec == m.st_mtim.tv_sec && k.st_mtim.tv_nsec == m.st_mtim.tv_nsec;
-    return S_ISREG(k.st_mode) && k.st_size == m.st_size && sammeTid;
+    // A file system with coarse times (whole or even seconds, or steps of 10 ms) keeps the time
+    // rounded.
+    const qint64 forskel = (qint64(k.st_mtim.tv_sec) - qint64(m.st_mtim.tv_sec)) * 1000000000
+        + (qint64(k.st_mtim.tv_nsec) - qint64(m.st_mtim.tv_nsec));
+    if (!S_ISREG(k.st_mode) || k.st_size != m.st_size || std::abs(forskel) >= 2000000000)
+        return false;
+    // A move deletes the source of what arrived: its copy, which the interruption may have caught
+    // before it reached the drive, must hold the same bytes.
+    return !huskAnkomne || platform::ensIndhold(kilde, maal);
 }
 
 bool Kopimotor::klar(const Opgave& opgave, bool flyt)
@@ -237,18 +246,16 @@ Kopimotor::Kopiudfald Kopimotor::kopierFil(const QByteArray& source, const QByte
         struct stat st;
         if (!kontroller || ::lstat(source.constData(), &st) != 0 || !S_ISREG(st.st_mode))
             return Kopiudfald::Kopieret;
-        // The drive is written out once for a batch of copies, not once for each small file.
+        // The drive is written out once for a batch of copies, not once for each small file. A full
+        // batch is checked before this copy joins the next, so a copy is always still waiting
+        // when its caller notes it as arrived.
         constexpr int batchFiler = 4096;
         constexpr qint64 batchBytes = 512LL * 1024 * 1024;
-        // A full batch is checked before this copy joins the next, so a copy in a folder is always
-        // still waiting when its caller notes it as arrived; a listed file is checked at once.
-        if (listet || tilKontrol.size() >= batchFiler || kontrolBytes >= batchBytes)
+        if (tilKontrol.size() >= batchFiler || kontrolBytes >= batchBytes)
             kontrollerVentende();
         tilKontrol.append({source, target, listet});
         kontrolBytes += st.st_size;
-        if (!listet)
-            return Kopiudfald::Kopieret;
-        return kontrollerVentende() > 0 ? Kopiudfald::IkkeKopieret : Kopiudfald::Kopieret;
+        return Kopiudfald::Kopieret;
     }
     if (resultat == platform::KopiResultat::Fejl && fejl == EEXIST && !erstat) {
         ++ikkePastede;
@@ -284,33 +291,40 @@ bool harIndhold(const QByteArray& sti)
 
 }  // namespace
 
-int Kopimotor::kontrollerVentende()
+void Kopimotor::kontrollerVentende()
 {
     QList<std::pair<QByteArray, QByteArray>> par;
     par.reserve(tilKontrol.size());
     for (const Kontrol& kontrol : std::as_const(tilKontrol))
         par.append({kontrol.kilde, kontrol.kopi});
     const QList<int> udfald = platform::kontrollerKopier(par, [this] { fremgang.mellemrum(); });
-    int fejlede = 0;
     for (qsizetype i = 0; i < udfald.size(); ++i) {
         if (udfald[i] == 0)
             continue;
         const Kontrol& kontrol = tilKontrol[i];
         // A copy that is not its original is never left under its name.
         ::unlink(kontrol.kopi.constData());
-        sidsteFejl = udfald[i];
         ++ikkeKopierede;
-        ++fejlede;
-        if (!kontrol.listet)
+        kontrolFejlede.append(kontrol.kilde);
+        const QString kopi = QFile::decodeName(kontrol.kopi);
+        if (kontrol.listet) {
+            sigFilIkkeKopieret(QFile::decodeName(kontrol.kilde), kopi, platform::fejlaarsag(udfald[i]));
+            udfoerte.removeIf([&kopi](const Historikelement& element) { return element.til == kopi; });
+        } else {
             ikkeAnkomne.append({QFile::decodeName(kontrol.kilde), udfald[i]});
+        }
         ankommet.removeIf([&kontrol](QHash<QByteArray, QByteArray>::iterator it) {
             return kontrol.kilde == it.key() || kontrol.kilde.startsWith(it.key() + '/');
         });
     }
-    kontrolFejl += fejlede;
     tilKontrol.clear();
     kontrolBytes = 0;
-    return fejlede;
+}
+
+bool Kopimotor::kontrolFejletUnder(const QByteArray& source, qsizetype foer) const
+{
+    return std::any_of(kontrolFejlede.cbegin() + foer, kontrolFejlede.cend(),
+                       [&source](const QByteArray& kilde) { return kilde.startsWith(source + '/'); });
 }
 
 void Kopimotor::husk(const QByteArray& source, const QByteArray& kopi)
@@ -344,9 +358,9 @@ int Kopimotor::kopierTilMappe(const QByteArray& source, const QByteArray& target
     helt = kopierMappe(source, lav, endelig, true);
     // Its copies are checked before it gets its name.
     if (!iSkjult) {
-        const int fejlFoer = kontrolFejl;
+        const qsizetype fejlFoer = kontrolFejlede.size();
         kontrollerVentende();
-        helt = helt && kontrolFejl == fejlFoer;
+        helt = helt && !kontrolFejletUnder(source, fejlFoer);
     }
     platform::saetMappeEgenskaber(lav, kildeStat);
     if (iSkjult || platform::renameNoReplace(lav, target))
@@ -389,7 +403,7 @@ bool Kopimotor::kopierMappe(const QByteArray& source, const QByteArray& target, 
     }
     ::closedir(dir);
     bool helt = true;
-    const int kontrolFejlFoer = kontrolFejl;
+    const qsizetype kontrolFejlFoer = kontrolFejlede.size();
     for (const Indgang& indgang : indgange) {
         if (stoppet())
             return false;
@@ -429,7 +443,7 @@ bool Kopimotor::kopierMappe(const QByteArray& source, const QByteArray& target, 
     // Copies in a visible folder are checked before the folder counts as arrived.
     if (!skjult)
         kontrollerVentende();
-    helt = helt && kontrolFejl == kontrolFejlFoer;
+    helt = helt && !kontrolFejletUnder(source, kontrolFejlFoer);
     if (helt)
         husk(source, endelig);
     return helt;
@@ -452,10 +466,15 @@ bool Kopimotor::eksistererFilen(const QString& source, const QString& target, bo
 {
     if (kopieret && platform::entryExists(target))
         return true;
-    const QString aarsag = stoppet() ? QStringLiteral("Kopieringen blev standset.") : platform::fejlaarsag(sidsteFejl);
+    sigFilIkkeKopieret(source, target,
+                       stoppet() ? QStringLiteral("Kopieringen blev standset.") : platform::fejlaarsag(sidsteFejl));
+    return false;
+}
+
+void Kopimotor::sigFilIkkeKopieret(const QString& source, const QString& target, const QString& aarsag)
+{
     sig(QStringLiteral("Der opstod en fejl. Filen: \r") + source + u'\r' + QStringLiteral("blev ikke kopieret til: ") + u'\r'
         + target + u'\r' + aarsag);
-    return false;
 }
 
 bool Kopimotor::eksistererMappe(const QString& source, const QString& target, int fejl)

@@ -39,9 +39,9 @@ public:
     // or was deleted.
     bool kopierFraLister(const Opgave& opgave);
     bool sletFraLister(const Opgave& opgave);
-    // Continues the interrupted paste of the record fil, which this process takes over: what
-    // arrived stays, the rest is copied (or moved) with the answers given before. False when the
-    // record cannot be read or continued, or when not everything arrived.
+    // Continues the interrupted paste of the record fil, which this process takes over under the
+    // name in journal: what arrived stays, the rest is copied (or moved) with the answers given
+    // before. False when the record cannot be read or continued, or when not everything arrived.
     bool fortsaet(const QString& fil);
 
     // The method in force: the dialog's "for all" choices replace Spoerg for the rest.
@@ -97,14 +97,15 @@ private:
     // it out; maal may become a free name, erstat tells whether an existing target is replaced.
     bool bestemMaal(const QByteArray& kilde, QByteArray& maal, bool& erstat);
     // Copies one file; sidsteFejl receives the cause of a copy that did not arrive. skjult: the
-    // target's folder is not visible under its name yet. listet: a listed file, checked at once
-    // when copies are checked; the copies in folders are checked in batches.
+    // target's folder is not visible under its name yet. listet: a listed file, whose copy is
+    // named in a message of its own when its check fails.
     Kopiudfald kopierFil(const QByteArray& source, const QByteArray& target, bool erstat, qint64* stoerrelse = nullptr,
                          bool skjult = false, bool listet = false);
-    // Checks the copies waiting to be read back: one that differs is removed and reported (a
-    // listed file by its caller), and it and the folders it lies in no longer count as arrived.
-    // How many failed.
-    int kontrollerVentende();
+    // Checks the copies waiting to be read back: one that differs is removed and reported, and it
+    // and the folders it lies in no longer count as arrived.
+    void kontrollerVentende();
+    // Whether a copy below the folder source failed its check since kontrolFejlede held foer.
+    bool kontrolFejletUnder(const QByteArray& source, qsizetype foer) const;
     // Copies the folder source to target. An existing folder is merged into; a new one is made
     // private under a hidden name, filled, given the source's mode and times and then its name, so
     // a folder under its final name never holds a file that is not whole (inside a folder that is
@@ -122,6 +123,8 @@ private:
     // folder, a link as a link, a file with the source's size.
     bool kopienStaar(const QByteArray& source) const;
     bool eksistererFilen(const QString& source, const QString& target, bool kopieret);
+    // The message for a listed file that was not copied, with its cause.
+    void sigFilIkkeKopieret(const QString& source, const QString& target, const QString& aarsag);
     bool eksistererMappe(const QString& source, const QString& target, int fejl);
     // The one message that names the elements that did not arrive.
     void sigIkkeAnkomne(const QList<IkkeAnkommet>& elementer);
@@ -156,7 +159,7 @@ private:
     bool alleValgt = false;
     bool fortsat = false;
     // The copies waiting to be checked (original and copy, and whether the file was listed),
-    // their bytes, and how many checks failed in this operation.
+    // their bytes, and the originals whose copy failed its check in this operation.
     struct Kontrol {
         QByteArray kilde;
         QByteArray kopi;
@@ -164,7 +167,7 @@ private:
     };
     QList<Kontrol> tilKontrol;
     qint64 kontrolBytes = 0;
-    int kontrolFejl = 0;
+    QList<QByteArray> kontrolFejlede;
     // The hidden folders of an interrupted paste that this one took over and has not filled yet.
     QList<QByteArray> overtagne;
     // The paste the record tells of.

@@ -146,6 +146,7 @@ private Q_SLOTS:
     void killedPasteContinuesFromItsRecord_data();
     void killedPasteContinuesFromItsRecord();
     void recordTellsFoldersFilesAndAnswers();
+    void continuedMoveTrustsOnlyWholeCopies();
     void verifiedCopyThatDiffersIsNotKept_data();
     void verifiedCopyThatDiffersIsNotKept();
 };
@@ -778,4 +779,44 @@ void KopimotorTest::verifiedCopyThatDiffersIsNotKept()
     QCOMPARE(beskeder.contains("Kopien er ikke ens med originalen"), !aendret.isEmpty());
     if (!aendret.isEmpty())
         QVERIFY2(beskeder.contains(home / "k/" + aendret), qPrintable(beskeder));
+}
+
+void KopimotorTest::continuedMoveTrustsOnlyWholeCopies()
+{
+    // A move continued after a power cut: a copy of the right size and time whose bytes never
+    // reached the drive is copied again before its source goes; a source that is gone while its
+    // copy stands arrived; a source gone without a copy (its drive not there) is named.
+    TestHome home;
+    auto andet = andetDrev(home.path());
+    if (!andet)
+        QSKIP("no second file system at /dev/shm");
+    const QString dest = andet->path();
+    home.write("k/a.txt", "AAAA");
+    QFile tabt(dest + "/a.txt");
+    QVERIFY(tabt.open(QIODevice::WriteOnly) && tabt.write(QByteArray(4, '\0')) == 4);
+    tabt.close();
+    QFile kilde(home / "k/a.txt");
+    QVERIFY(kilde.open(QIODevice::ReadWrite));
+    QVERIFY(tabt.open(QIODevice::ReadWrite)
+            && tabt.setFileTime(kilde.fileTime(QFileDevice::FileModificationTime), QFileDevice::FileModificationTime));
+    tabt.close();
+    kilde.close();
+    QFile ankommet(dest + "/c.txt");
+    QVERIFY(ankommet.open(QIODevice::WriteOnly) && ankommet.write("C") == 1);
+    ankommet.close();
+    kopijournal::Kopiering k{dest, {}, {home / "k/a.txt", home / "k/b.txt", home / "k/c.txt"}, 4242};
+    k.flyt = true;
+    k.metode = Kopimotor::Overskriv;  // answered "Overskriv alle" before the power went
+    const QString journal = home / "Kopieringer/Stifinder 1.txt";
+    QVERIFY(kopijournal::skriv(journal, k));
+
+    Bruger bruger;
+    Kopimotor motor(bruger, bruger);
+    motor.journal = kopijournal::fortsatNavn(journal);
+    motor.fortsaet(journal);
+    QCOMPARE(indhold(dest + "/a.txt"), QByteArray("AAAA"));
+    QVERIFY(!QFile::exists(home / "k/a.txt"));
+    QCOMPARE(indhold(dest + "/c.txt"), QByteArray("C"));
+    QVERIFY2(bruger.beskeder.join('|').contains(home / "k/b.txt"), qPrintable(bruger.beskeder.join('|')));
+    QVERIFY(!QFile::exists(journal) && !QFile::exists(motor.journal));
 }
