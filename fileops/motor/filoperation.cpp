@@ -54,8 +54,10 @@ Filoperation::~Filoperation() { alleOperationer().removeOne(this); }
 
 void Filoperation::stopAlle()
 {
-    for (Filoperation* operation : std::as_const(alleOperationer()))
+    for (Filoperation* operation : std::as_const(alleOperationer())) {
+        operation->programmetSlutter = true;
         operation->stop();
+    }
 }
 
 int Filoperation::sletProcent() const { return tal.totalSize <= 0 ? 0 : int(tal.posSize * 100 / tal.totalSize); }

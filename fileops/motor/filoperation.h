@@ -83,9 +83,11 @@ public:
         stopAnmodet = true;
         fremgang.standses();
     }
-    // Stops every operation of the program, as Stop does (the program closes on a signal).
+    // Stops every operation of the program, as Stop does, because the program closes on a
+    // signal: what an operation leaves unfinished is then left as after an interruption.
     static void stopAlle();
     bool stoppet() const { return stopAnmodet; }
+    bool afsluttes() const { return programmetSlutter; }
     // The deletion's percentage of bytes done.
     int sletProcent() const;
 
@@ -112,6 +114,7 @@ protected:
 
 private:
     bool stopAnmodet = false;
+    bool programmetSlutter = false;
 };
 
 // The bytes of a path as the file system has them, without a closing "/".

@@ -61,7 +61,8 @@ void Kopimotor::journalfoer()
 
 void Kopimotor::slutJournal()
 {
-    if (!journal.isEmpty())
+    // A paste the program's end cut short keeps its record, to be continued at the next start.
+    if (!journal.isEmpty() && !afsluttes())
         kopijournal::fjern(journal);
 }
 
@@ -363,11 +364,14 @@ int Kopimotor::kopierTilMappe(const QByteArray& source, const QByteArray& target
         helt = helt && !kontrolFejletUnder(source, fejlFoer);
     }
     platform::saetMappeEgenskaber(lav, kildeStat);
-    if (iSkjult || platform::renameNoReplace(lav, target))
+    // A folder left unfinished as the program ends stays hidden, to be filled when the paste is
+    // continued at the next start.
+    const bool tilFortsaettelse = afsluttes() && !helt;
+    if (iSkjult || (!tilFortsaettelse && platform::renameNoReplace(lav, target)))
         return 0;
     // The copies stay under the hidden name and are reported; nothing of the source counts as
     // arrived, so a move deletes none of it.
-    const int fejl = errno;
+    const int fejl = tilFortsaettelse ? EINTR : errno;
     helt = false;
     ankommet.removeIf([&source](QHash<QByteArray, QByteArray>::iterator it) {
         return it.key() == source || it.key().startsWith(source + '/');

@@ -1,5 +1,6 @@
 // The copy engine alone, without a widget: its questions answered and its progress recorded here.
 #include "core/kopijournal.h"
+#include "fileops/motor/filoperation.h"
 #include "fileops/motor/kopimotor.h"
 #include "fileops/motor/sletmotor.h"
 #include "platform/filecopy.h"
@@ -88,15 +89,17 @@ int kopierSomBarn()
 // Started as a child process: pastes QVM_MAPPER and QVM_FILER (each ';'-separated) into QVM_DEST
 // with its record in QVM_JOURNAL, moving when QVM_FLYT is set, answering its first conflict with
 // "Overskriv alle", and kills itself when it is about to write at the offset of the source in
-// QVM_DOED ("<end of the source's path>@<offset>").
+// QVM_DOED ("<end of the source's path>@<offset>"), or, with QVM_SIGNAL set, stops there as when
+// the program ends on a termination signal.
 int saetIndTilDoeden()
 {
     const QStringList doed = qEnvironmentVariable("QVM_DOED").split('@');
     const QString punkt = doed.value(0);
     const qint64 graense = doed.value(1).toLongLong();
-    platform::installKopiFejl([punkt, graense](const QString& kilde, qint64 offset) {
+    const bool signal = qEnvironmentVariableIsSet("QVM_SIGNAL");
+    platform::installKopiFejl([punkt, graense, signal](const QString& kilde, qint64 offset) {
         if (kilde.endsWith(punkt) && offset >= graense)
-            ::raise(SIGKILL);
+            signal ? Filoperation::stopAlle() : void(::raise(SIGKILL));
         return 0;
     });
     Bruger bruger;
@@ -605,10 +608,13 @@ void KopimotorTest::killedPasteContinuesFromItsRecord_data()
 {
     QTest::addColumn<bool>("flyt");
     QTest::addColumn<QString>("doed");
-    QTest::newRow("copy, in a new folder's big file") << false << "d/stor2.bin@8388608";
-    QTest::newRow("copy, in a listed file") << false << "k/liste.bin@8388608";
-    QTest::newRow("move across drives, in a new folder's big file") << true << "d/stor2.bin@8388608";
-    QTest::newRow("move across drives, in a listed file") << true << "k/liste.bin@8388608";
+    QTest::addColumn<bool>("signal");  // ended by a termination signal rather than killed
+    QTest::newRow("copy, in a new folder's big file") << false << "d/stor2.bin@8388608" << false;
+    QTest::newRow("copy, in a listed file") << false << "k/liste.bin@8388608" << false;
+    QTest::newRow("move across drives, in a new folder's big file") << true << "d/stor2.bin@8388608" << false;
+    QTest::newRow("move across drives, in a listed file") << true << "k/liste.bin@8388608" << false;
+    QTest::newRow("copy ended by a signal, in a new folder's big file") << false << "d/stor2.bin@8388608" << true;
+    QTest::newRow("move ended by a signal, in a new folder's big file") << true << "d/stor2.bin@8388608" << true;
 }
 
 void KopimotorTest::killedPasteContinuesFromItsRecord()
@@ -618,6 +624,7 @@ void KopimotorTest::killedPasteContinuesFromItsRecord()
     // without a question, and a move deletes its sources only once all has arrived.
     QFETCH(bool, flyt);
     QFETCH(QString, doed);
+    QFETCH(bool, signal);
     TestHome home;
     auto andet = andetDrev(home.path());
     if (flyt && !andet)
@@ -651,16 +658,22 @@ void KopimotorTest::killedPasteContinuesFromItsRecord()
     miljoe.insert("QVM_FILER", home / "k/liste.bin");
     if (flyt)
         miljoe.insert("QVM_FLYT", "1");
+    if (signal)
+        miljoe.insert("QVM_SIGNAL", "1");
     barn.setProcessEnvironment(miljoe);
     barn.start(QCoreApplication::applicationFilePath(), QStringList());
     QVERIFY(barn.waitForFinished(60000));
-    QCOMPARE(barn.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(barn.exitStatus(), signal ? QProcess::NormalExit : QProcess::CrashExit);
+    // The unfinished folder was left hidden, not given its name.
+    if (doed.startsWith("d/"))
+        QVERIFY(!QFileInfo::exists(dest + "/d"));
 
-    // What stands under its final name is whole; every source is still there.
+    // What stands under its final name is whole; every source is still there, but for what a
+    // move stopped by the signal had fully moved before.
     for (const auto& [sti, data] : filerAf(dest).asKeyValueRange())
         QVERIFY2(data == forventet.value(sti) || data == "gammel", qPrintable(sti));
     for (const auto& [sti, data] : forventet.asKeyValueRange())
-        QCOMPARE(indhold(home / "k" + sti), data);
+        QVERIFY2(indhold(home / "k" + sti) == data || (signal && flyt && indhold(dest + sti) == data), qPrintable(sti));
     QCOMPARE(indhold(dest + "/a/a.txt"), QByteArray("ny a"));  // answered before the kill
     const auto kopiering = kopijournal::laes(journal);
     QVERIFY(kopiering && kopiering->kanFortsaettes);
