@@ -40,6 +40,8 @@ TPasteCompo::TPasteCompo(const QString& optMappe, QWidget* mainWindow, QObject* 
     setBeskeder(FBeskeder.get());
     connect(FProgressBox->stopButton, &QPushButton::clicked, this, [this] { motor.stop(); });
     connect(FProgressBox->pauseButton, &QPushButton::clicked, this, [this] { pause(!holdt); });
+    // A closed window leaves no button to continue with: the copy goes on.
+    connect(FProgressBox, &Tprogressform::lukket, this, [this] { pause(false); });
 }
 
 TPasteCompo::~TPasteCompo()

@@ -69,4 +69,10 @@ Tprogressform::Tprogressform(QWidget* mainWindow)
     kolonne->addWidget(infoBar);
 }
 
+void Tprogressform::closeEvent(QCloseEvent* event)
+{
+    Q_EMIT lukket();
+    TFremgangsform::closeEvent(event);
+}
+
 void Tprogressform::setInfoBarAntal(qint64 mapper) { infoBarAntal->setText(QLocale().toString(mapper)); }

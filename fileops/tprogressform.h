@@ -26,4 +26,11 @@ public:
     QLineEdit* destinationEdit;
     QLabel* kildeLabel;
     QLabel* infoLabel;
+
+Q_SIGNALS:
+    // The window was closed, by the user or when the copy ended.
+    void lukket();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 };

@@ -473,17 +473,19 @@ void PasteTest::awkwardNamesAndLinkLoops()
 
 void PasteTest::pauseHoldsTheCopyUntilContinuedOrStopped_data()
 {
-    QTest::addColumn<bool>("stop");
-    QTest::newRow("continued") << false;
-    QTest::newRow("stopped while held") << true;
+    QTest::addColumn<QString>("slut");  // how the pause ends
+    QTest::newRow("continued") << "Fortsæt";
+    QTest::newRow("stopped while held") << "Stop";
+    QTest::newRow("window closed while held") << "luk";
 }
 
 void PasteTest::pauseHoldsTheCopyUntilContinuedOrStopped()
 {
     // Pause is clicked midway through a big file: the copy holds between two blocks (no block is
-    // written while it is held), the window says so, and "Fortsæt" ends it whole, or Stop ends it
-    // with nothing left behind.
-    QFETCH(bool, stop);
+    // written while it is held), the window says so, and "Fortsæt" (or closing the window, which
+    // leaves nothing to continue with) ends it whole, or Stop ends it with nothing left behind.
+    QFETCH(QString, slut);
+    const bool stop = slut == "Stop";
     TestHome home;
     QByteArray data(24 * 1024 * 1024, '\0');
     for (int i = 0; i < data.size(); i += 4096)
@@ -504,7 +506,12 @@ void PasteTest::pauseHoldsTheCopyUntilContinuedOrStopped()
         box->pauseButton->click();
         QTimer::singleShot(50, [&] {
             setUnderPause << box->LabelInfo->text() << box->pauseButton->text();
-            QTimer::singleShot(150, [&] { (stop ? box->stopButton : box->pauseButton)->click(); });
+            QTimer::singleShot(150, [&] {
+                if (slut == "luk")
+                    box->close();
+                else
+                    (stop ? box->stopButton : box->pauseButton)->click();
+            });
         });
         return 0;
     });
