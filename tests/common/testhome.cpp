@@ -1,5 +1,7 @@
 #include "tests/common/testhome.h"
 
+#include "platform/filedelete.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +20,12 @@ TestHome::TestHome()
     QLocale::setDefault(QLocale(QLocale::Danish, QLocale::Denmark));
 }
 
-TestHome::~TestHome() { qputenv("HOME", oldHome); }
+TestHome::~TestHome()
+{
+    qputenv("HOME", oldHome);
+    // Removed by its bytes first: the temporary folder cannot remove a name that is not valid text.
+    platform::sletTrae(QFile::encodeName(dir.path()));
+}
 
 void TestHome::write(const QString& relative, const QByteArray& bytes) const
 {
