@@ -160,18 +160,15 @@ int ryd(const QString& fil)
     return fjernet;
 }
 
-std::optional<Kopiering> overtag(const QString& fil, const QString& nyFil, QList<QByteArray>& overtagne)
+Kopiering overtag(const QString& fil, const Kopiering& k, const QString& nyFil, QList<QByteArray>& overtagne)
 {
-    std::optional<Kopiering> k = laes(fil);
-    if (!k)
-        return std::nullopt;
-    Kopiering ny = *k;
+    Kopiering ny = k;
     ny.pid = QCoreApplication::applicationPid();
     if (!nyFil.isEmpty())
         skriv(nyFil, ny);
-    const QString gammelt = platform::midlertidigtMaerke(k->pid);
+    const QString gammelt = platform::midlertidigtMaerke(k.pid);
     const QString nyt = platform::midlertidigtMaerke(ny.pid);
-    hverUfaerdig(*k, [&](const QFileInfo& ufaerdig) {
+    hverUfaerdig(k, [&](const QFileInfo& ufaerdig) {
         const QByteArray sti = QFile::encodeName(ufaerdig.filePath());
         if (!ufaerdig.isDir() || ufaerdig.isSymLink()) {
             platform::sletTrae(sti);

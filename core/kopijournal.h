@@ -45,12 +45,13 @@ QString besked(const Kopiering& kopiering);
 // followed) and the record. How many were removed; -1 when the record cannot be read.
 int ryd(const QString& fil);
 
-// Takes an interrupted paste over to be continued by this process: its record is written anew as
-// this process's in nyFil (none when empty), its hidden unfinished files are removed, its hidden
-// folders (whose files are whole or under their final names, to be checked) get this process's
-// temporary names, and then its old record goes; a crash midway leaves every unfinished copy
-// found by one record or the other. The record, and the hidden folders taken over.
-std::optional<Kopiering> overtag(const QString& fil, const QString& nyFil, QList<QByteArray>& overtagne);
+// Takes the interrupted paste k, read from the record fil, over to be continued by this process:
+// its record is written anew as this process's in nyFil (none when empty), its hidden unfinished
+// files are removed, its hidden folders (whose files are whole or under their final names, to be
+// checked) get this process's temporary names, and then its old record goes; a crash midway
+// leaves every unfinished copy found by one record or the other. The record as this process's,
+// and the hidden folders taken over.
+Kopiering overtag(const QString& fil, const Kopiering& k, const QString& nyFil, QList<QByteArray>& overtagne);
 
 // The record's name for a paste continued from the record fil, beside any other record.
 QString fortsatNavn(const QString& fil);

@@ -107,7 +107,8 @@ void Klipbordsforbindelse::fortsaetKopiering(const QString& fil)
     if (!kopiering)
         return;
     // The continued paste keeps its record under a name of its own, beside any other record.
-    saetInd(kopiering->flyt, kopijournal::fortsatNavn(fil), [this, fil] { PasteObj->Fortsaet(fil); });
+    saetInd(kopiering->flyt, kopijournal::fortsatNavn(fil),
+            [this, fil, dest = kopiering->dest] { PasteObj->Fortsaet(fil, dest); });
 }
 
 void Klipbordsforbindelse::saetInd(bool flyt, const QString& journal, const std::function<void()>& koer)

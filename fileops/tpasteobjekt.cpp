@@ -1,7 +1,6 @@
 #include "fileops/tpasteobjekt.h"
 
 #include "boxes/tspform.h"
-#include "core/kopijournal.h"
 
 #include <QCheckBox>
 
@@ -44,10 +43,9 @@ bool TPasteObjekt::KopierFraLister() { return motor.kopierFraLister(opgave()); }
 
 bool TPasteObjekt::DeleteFraLister() { return motor.sletFraLister(opgave()); }
 
-bool TPasteObjekt::Fortsaet(const QString& fil)
+bool TPasteObjekt::Fortsaet(const QString& fil, const QString& dest)
 {
-    const std::optional<kopijournal::Kopiering> kopiering = kopijournal::laes(fil);
-    ConstDest = kopiering ? kopiering->dest : QString();
+    ConstDest = dest;
     return motor.fortsaet(fil);
 }
 

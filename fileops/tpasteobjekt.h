@@ -14,9 +14,9 @@ public:
     bool PasteCutElementer();
     bool KopierFraLister();
     bool DeleteFraLister();
-    // Continues the interrupted paste of the record fil (see Kopimotor::fortsaet); ConstDest
-    // becomes its destination.
-    bool Fortsaet(const QString& fil);
+    // Continues the interrupted paste of the record fil (see Kopimotor::fortsaet) into dest,
+    // which becomes ConstDest.
+    bool Fortsaet(const QString& fil, const QString& dest);
     // The last copy's summary for the explorer's notice, such as "5 filer: 1,50 MB".
     QString getResult() const;
 

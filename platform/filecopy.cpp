@@ -1,5 +1,6 @@
 #include "platform/filecopy.h"
 
+#include "platform/fd.h"
 #include "platform/filesystem.h"
 
 #include <QCoreApplication>
@@ -26,15 +27,6 @@ std::function<int(const QString&, qint64)>& kopiFejl()
 }
 
 constexpr qint64 chunk = 8 * 1024 * 1024;
-
-struct Fd {
-    int fd = -1;
-    ~Fd()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 
 // Reads and writes at most n bytes through a buffer kept for the thread; the bytes moved, or -1.
 ssize_t leasOgSkriv(int in, int out, size_t n)

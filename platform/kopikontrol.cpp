@@ -1,5 +1,6 @@
 #include "platform/kopikontrol.h"
 
+#include "platform/fd.h"
 #include "platform/fejlaarsag.h"
 
 #include <cerrno>
@@ -18,15 +19,6 @@ std::function<void(const QByteArray&)>& foerKontrol()
     static std::function<void(const QByteArray&)> hook;
     return hook;
 }
-
-struct Fd {
-    int fd = -1;
-    ~Fd()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 
 // The hash of everything fd holds from its start; false with errno set when a read failed.
 bool hash(int fd, std::vector<char>& buffer, XXH64_hash_t& resultat)

@@ -72,21 +72,19 @@ bool Kopimotor::fortsaet(const QString& fil)
     if (!record || !record->kanFortsaettes)
         return false;
     overtagne.clear();
-    const std::optional<kopijournal::Kopiering> k = kopijournal::overtag(fil, journal, overtagne);
-    if (!k)
-        return false;
-    Opgave opgave{k->dest, k->mapper, k->filer, SpoergAldrig, k->metode, true, k->mappesvar};
+    const kopijournal::Kopiering k = kopijournal::overtag(fil, *record, journal, overtagne);
+    Opgave opgave{k.dest, k.mapper, k.filer, SpoergAldrig, k.metode, true, k.mappesvar};
     // A source of a move that is gone while its copy stands arrived; one that is gone without a
     // copy (its drive not mounted, say) is named as missing.
-    if (k->flyt) {
+    if (k.flyt) {
         const auto ankommetOgFjernet = [&k](const QString& kilde) {
             return !platform::entryExists(kilde)
-                && platform::entryExists(stiMed(k->dest, getLastDirectory(QFile::decodeName(kildeBytes(kilde)))));
+                && platform::entryExists(stiMed(k.dest, getLastDirectory(QFile::decodeName(kildeBytes(kilde)))));
         };
         opgave.mapper.removeIf(ankommetOgFjernet);
         opgave.filer.removeIf(ankommetOgFjernet);
     }
-    const bool ok = k->flyt ? flyt(opgave) : kopier(opgave);
+    const bool ok = k.flyt ? flyt(opgave) : kopier(opgave);
     // A hidden folder taken over whose source is gone, or that the paste did not reach.
     for (const QByteArray& sti : std::as_const(overtagne))
         platform::sletTrae(sti);
@@ -294,6 +292,8 @@ bool harIndhold(const QByteArray& sti)
 
 void Kopimotor::kontrollerVentende()
 {
+    if (tilKontrol.isEmpty())
+        return;
     QList<std::pair<QByteArray, QByteArray>> par;
     par.reserve(tilKontrol.size());
     for (const Kontrol& kontrol : std::as_const(tilKontrol))
